@@ -1,0 +1,21 @@
+// Entries of the art table and of the font table.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+
+struct Sprite {
+    SDL_Texture* textures[2]; // [0] colour, [1] grayscale
+    uint8_t size;             // 0 = no sprite for this id; else 4, 8 or 16 logical pixels
+};
+
+struct Glyph {
+    SDL_Texture* texture; // absent when width is 0
+    uint8_t width;        // bitmap columns in font pixels, 0..16
+    uint8_t advance;      // pen advance in font pixels, 1..16
+    int32_t offset;       // bitmap offset from the pen in font pixels
+};
+
+enum {
+    SpriteIds = 4008,
+    GlyphSlots = 161,
+};

@@ -1,0 +1,40 @@
+#include "game/game.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "game/formation.h"
+
+void begin(Game* game, bool skipHyperspace, uint32_t seed) {
+    std::memset(game, 0, offsetof(Game, shots));
+    game->randomState = seed ? seed : 1;
+    game->wave = 1;
+    game->lives = 3;
+    game->shipX = 256.0f;
+    std::memset(game->shots, 0, sizeof(Game) - offsetof(Game, shots));
+    makeFormation(game);
+    scene(game, skipHyperspace ? SceneWaveIntro : SceneHyperspace);
+    game->sounds = skipHyperspace ? 0u : static_cast<uint32_t>(SoundHyperspace);
+}
+
+void scene(Game* game, int32_t value) {
+    game->scene = value;
+    game->timer = 0;
+}
+
+bool playing(int32_t value) {
+    return static_cast<uint32_t>(value) - 5u < 5u;
+}
+
+uint32_t nextRandom(Game* game) {
+    uint32_t s = game->randomState;
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    game->randomState = s;
+    return s;
+}
+
+uint32_t randomBelow(Game* game, uint32_t bound) {
+    return nextRandom(game) % bound;
+}

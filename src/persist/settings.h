@@ -1,0 +1,24 @@
+// The player's preferences and hall of fame, kept in "arcade.txt".
+#pragma once
+#include <cstdint>
+
+struct HighScore {
+    int32_t score; // points; 0 marks an empty entry
+    int32_t wave;  // the wave the game reached
+    char name[65]; // NUL-terminated UTF-8, at most 64 bytes
+};
+
+struct Settings {
+    bool mouseControl;        // steer by mouse (true) or keyboard
+    bool soundEffects;        // effects and music on
+    bool grayscale;           // draw everything in grey
+    int32_t shipModel;        // 0..5
+    int32_t bindings[3];      // scancodes for left, right, fire
+    HighScore hallOfFame[10]; // best first, empty entries at the end
+    int32_t language;         // 0 = follow the system, 1..6 fixed
+};
+
+// Fills the settings with defaults, then with what "arcade.txt" in the preference folder holds.
+void loadSettings();
+// Writes the settings to "arcade.txt" in the preference folder, replacing it in one step.
+void save();

@@ -1,0 +1,163 @@
+// The program's entry: start-up, the interactive loop and shutdown.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/cartoon.h"
+#include "assets/file.h"
+#include "assets/resources.h"
+#include "audio/synth.h"
+#include "frontend/draw.h"
+#include "frontend/event.h"
+#include "game/tick.h"
+#include "persist/settings.h"
+#include "shell/options.h"
+#include "shell/pacing.h"
+#include "shell/smoke.h"
+#include "shell/state.h"
+#include "text/language.h"
+
+static bool openWindow(const Options* options) {
+    int display = SDL_GetNumVideoDisplays() >= 2 ? 1 : 0;
+    int scale;
+    if (options->smoke) {
+        scale = options->capturePrefix ? 2 : 1;
+    } else {
+        SDL_Rect usable;
+        bool known = SDL_GetDisplayUsableBounds(display, &usable) == 0;
+        scale = windowScale(known, usable.w, usable.h);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options->smoke ? SDL_WINDOW_HIDDEN : 0);
+    a.window = SDL_CreateWindow("Void Magpie", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                SDL_WINDOWPOS_CENTERED_DISPLAY(display), 512 * scale, 384 * scale, flags);
+    if (!a.window) return false;
+    SDL_SetWindowMinimumSize(a.window, 512, 384);
+    return true;
+}
+
+static bool openRenderer(const Options* options) {
+    if (options->smoke) {
+        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!a.renderer) a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!a.renderer) return false;
+    SDL_RenderSetLogicalSize(a.renderer, 512, 384);
+    return true;
+}
+
+// Beside the executable first, then under "assets/" in the working folder.
+static FILE* openPack(const char* base, const char* name, const char* fallback) {
+    char* path = filePath(base, name);
+    FILE* stream = fileOpen(path, "rb");
+    std::free(path);
+    return stream ? stream : fileOpen(fallback, "rb");
+}
+
+static gzFile openGzipPack(const char* base, const char* name, const char* fallback) {
+    char* path = filePath(base, name);
+    gzFile stream = fileOpenGzip(path);
+    std::free(path);
+    return stream ? stream : fileOpenGzip(fallback);
+}
+
+// Loads both packs; on failure prints the pack's one line and returns false.
+static bool loadPacks(const Options* options) {
+    char* base = SDL_GetBasePath();
+    bool ok = true;
+    FILE* resources = openPack(base, "void-magpie.dat", "assets/void-magpie.dat");
+    if (!resources || !loadResources(resources)) {
+        std::fputs("Cannot read Void Magpie resources.\n", stderr);
+        ok = false;
+    }
+    if (ok && !options->classicArt) {
+        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz", "assets/cartoon.dat.gz");
+        if (!cartoon || !loadCartoon(cartoon)) {
+            std::fputs("Cannot read the Void Magpie remastered artwork.\n", stderr);
+            ok = false;
+        }
+    }
+    SDL_free(base);
+    return ok;
+}
+
+static void openAudio() {
+    SDL_AudioSpec desired = {};
+    desired.freq = 22050;
+    desired.format = AUDIO_S16LSB;
+    desired.channels = 1;
+    desired.samples = 512;
+    desired.callback = audioRender;
+    desired.userdata = &a.audio;
+    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
+    if (a.audioDevice) SDL_PauseAudioDevice(a.audioDevice, 0);
+}
+
+static void enterTitle() {
+    scene(&a.game, SceneTitle);
+    a.menuCursor = 0;
+    a.rebinding = -1;
+    a.confirmClear = false;
+    SDL_StopTextInput();
+}
+
+static bool startUp(const Options* options) {
+    if (!openWindow(options) || !openRenderer(options) || !loadPacks(options)) return false;
+    if (!options->smoke) a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
+    loadSettings();
+    a.activeLanguage = a.settings.language ? a.settings.language : systemLanguage();
+    if (!options->mute) openAudio();
+    enterTitle();
+    return true;
+}
+
+static int runLoop() {
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double accumulated = 0.0;
+    while (!a.quitRequested) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) event(&e);
+        Uint64 now = SDL_GetPerformanceCounter();
+        int ticks = takeTicks(&accumulated, static_cast<double>(now - last) / frequency);
+        if (ticks == 0) {
+            SDL_Delay(1);
+        } else {
+            for (int i = 0; i < ticks; i++) tick();
+            draw();
+        }
+        last = now;
+    }
+    save();
+    return 0;
+}
+
+static void shutDown() {
+    if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
+    SDL_free(a.prefPath);
+    SDL_Texture* owned[] = {a.pictures[0][0], a.pictures[0][1], a.pictures[1][0],
+                            a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
+    for (SDL_Texture* texture : owned)
+        if (texture) SDL_DestroyTexture(texture);
+    if (a.renderer) SDL_DestroyRenderer(a.renderer);
+    if (a.window) SDL_DestroyWindow(a.window);
+    SDL_Quit();
+}
+
+int SDL_main(int argc, char* argv[]) {
+    Options options = parseOptions(argc, argv);
+    capturePrefix = options.capturePrefix;
+    SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
+    SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    Uint32 flags = SDL_INIT_TIMER | SDL_INIT_VIDEO | (options.mute ? 0 : SDL_INIT_AUDIO);
+    if (SDL_Init(flags) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 1;
+    if (startUp(&options)) status = options.smoke ? runSmoke(&options) : runLoop();
+    shutDown();
+    return status;
+}

@@ -1,0 +1,14 @@
+// The command line.
+#pragma once
+
+struct Options {
+    bool smoke;                // run the self-checks instead of the interactive loop
+    bool mute;                 // no audio subsystem and no device
+    bool classicArt;           // skip the remastered artwork pack
+    int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
+    const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
+    const char* capturePrefix; // smoke only: prefix of the screen captures, or none
+};
+
+// Reads the arguments; unknown ones are ignored. Pointers refer into argv.
+Options parseOptions(int argc, char** argv);

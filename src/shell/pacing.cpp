@@ -1,0 +1,16 @@
+#include "shell/pacing.h"
+
+int takeTicks(double* accumulated, double elapsed) {
+    if (elapsed > MostElapsedSeconds) elapsed = MostElapsedSeconds;
+    *accumulated += elapsed;
+    int ticks = 0;
+    while (*accumulated >= TickSeconds) {
+        *accumulated -= TickSeconds;
+        ticks++;
+    }
+    return ticks;
+}
+
+int windowScale(bool boundsKnown, int usableWidth, int usableHeight) {
+    return boundsKnown && usableWidth >= 1024 && usableHeight >= 798 ? 2 : 1;
+}

@@ -1,0 +1,13 @@
+// Fixed-step pacing of the interactive loop and the window's scale.
+#pragma once
+
+// One simulation tick and the most one loop iteration may add.
+constexpr double TickSeconds = 1.0 / 60.0;
+constexpr double MostElapsedSeconds = 0.1;
+
+// Adds the clamped elapsed time to the accumulator and takes out whole ticks;
+// returns how many ticks to run now (0 means sleep instead of drawing).
+int takeTicks(double* accumulated, double elapsed);
+
+// Window scale 2 when the usable display area holds the doubled screen, else 1.
+int windowScale(bool boundsKnown, int usableWidth, int usableHeight);

@@ -1,0 +1,11 @@
+#include "shell/state.h"
+
+#include <cstring>
+
+State a;
+const char* capturePrefix;
+
+void resetState() {
+    std::memset(&a, 0, sizeof a);
+    capturePrefix = nullptr;
+}

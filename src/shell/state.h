@@ -1,0 +1,50 @@
+// The one program-state record. Every section is zero at start and lives as long as the process.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+
+#include "assets/art.h"
+#include "audio/synth.h"
+#include "game/game.h"
+#include "persist/settings.h"
+
+struct State {
+    SDL_Window* window;          // the one window (shell)
+    SDL_Renderer* renderer;      // the one renderer; owns every texture (shell)
+    SDL_Texture* pictures[2][2]; // [grayscale][0 title, 1 hall] (resource pack, replaced by the remastered pack)
+    SDL_Texture* backdrop[2];    // remastered backdrop, [0] colour, [1] gray; absent with classic art
+    SDL_AudioDeviceID audioDevice; // open audio device, 0 = none (shell)
+    Audio audio;                 // synthesiser voices; audio thread, or main thread under the device lock
+    uint8_t waveforms[768];      // two waveform tables right after audio, written once before the device opens
+    SDL_Rect pictureRects[2];    // where the title [0] and hall [1] pictures go; screens set y
+    Game game;                   // the simulation and the current scene
+    Settings settings;           // the persisted preferences and hall of fame
+    SDL_Color palette[64];       // palette of the resource pack, used while loading
+    Sprite art[SpriteIds];       // art table by sprite id
+    Glyph glyphs[GlyphSlots];    // font table by glyph slot
+    int32_t activeLanguage;      // language in use, 1..6
+    uint8_t fontHeight;          // glyph cell height in font pixels
+    char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)
+
+    // Front-end state.
+    char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points
+    int32_t mouseX;       // last mouse position in logical pixels
+    int32_t mouseY;
+    int32_t menuCursor;   // highlighted menu item
+    int32_t rebinding;    // -1, or 0..2 while capturing the key for left, right or fire
+    bool mouseDown;       // left button held
+    bool quitRequested;   // ends the main loop
+    bool confirmClear;    // CLEAR HIGH SCORES armed for a second activation
+    bool mouseSteering;   // the mouse moved or clicked since the keyboard last steered
+    bool firePressed;     // a fire press arrived since the last tick
+    bool keys[512];       // held state per scancode
+    int32_t pausedScene;  // scene and timer saved by the pause
+    int32_t pausedTimer;
+};
+
+extern State a;
+// Smoke mode's capture file prefix: one of the program's arguments, or none.
+extern const char* capturePrefix;
+
+// Puts the whole state back to zero (tests use it between cases).
+void resetState();

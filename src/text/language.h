@@ -1,0 +1,8 @@
+// Languages of the user interface.
+#pragma once
+#include <cstdint>
+
+// Language number 1..6 for a locale text such as "fr-CH" or "pt_BR"; 0 when it names none.
+int32_t matchLanguage(const char* text);
+// The first of the system's preferred languages that the game speaks, else English (1).
+int32_t systemLanguage();
