@@ -16,6 +16,7 @@
 #include "shell/pacing.h"
 #include "shell/smoke.h"
 #include "shell/state.h"
+#include "frontend/menu.h"
 #include "text/language.h"
 
 static bool openWindow(const Options* options) {
@@ -97,9 +98,7 @@ static void openAudio() {
 
 static void enterTitle() {
     scene(&a.game, SceneTitle);
-    a.menuCursor = 0;
-    a.rebinding = -1;
-    a.confirmClear = false;
+    resetMenu();
     SDL_StopTextInput();
 }
 

@@ -1,0 +1,4 @@
+#include "frontend/panel.h"
+
+// Placeholder until the screens land.
+void panel(int32_t, int32_t, int32_t, int32_t) {}

@@ -1,0 +1,21 @@
+// The message catalog in six languages, and the names of keys.
+#pragma once
+#include <cstdint>
+
+enum {
+    LanguageEnglish = 1,
+    LanguageFrench = 2,
+    LanguageSpanish = 3,
+    LanguageGerman = 4,
+    LanguagePortuguese = 5,
+    LanguageItalian = 6,
+    LanguageCount = 6,
+    MessageRows = 59,
+};
+
+// Catalog text of a row 0..58; a language outside 1..6 gives English.
+const char* message(int32_t language, int32_t row);
+// Native name of language 1..6; "" for any other number.
+const char* languageName(int32_t language);
+// Display name of the key with that scancode, for the key-binding rows.
+const char* keyName(int32_t language, int32_t scancode);
