@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X server, finds its window by title, checks its size,
+# asks it to quit with SIGTERM (which SDL turns into its quit event) and expects status 0.
+# Run inside xvfb-run. Usage: window.sh path/to/void-magpie
+set -u
+game=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+export XDG_DATA_HOME=$home
+
+"$game" --mute &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Void Magpie$' | head -n 1)
+if [ -z "$window" ]; then
+  echo "no window titled Void Magpie appeared"
+  kill -KILL "$pid" 2>/dev/null
+  exit 1
+fi
+size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+case "$size" in
+  512x384|1024x768) ;;
+  *) echo "unexpected window size $size"; kill -KILL "$pid"; exit 1 ;;
+esac
+
+kill -TERM "$pid"
+# A hang guard, not a speed check: a quit request must end the loop promptly.
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the game did not end after SIGTERM"
+  kill -KILL "$pid"
+  exit 1
+fi
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+[ -f "$home/Void Magpie/Void Magpie/arcade.txt" ] || { echo "the preferences were not saved on quit"; exit 1; }
+echo "window $size, quit with status 0"
