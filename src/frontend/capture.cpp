@@ -1,0 +1,38 @@
+#include "frontend/capture.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/file.h"
+#include "shell/state.h"
+
+static const char* captureName(int32_t scene) {
+    switch (scene) {
+    case SceneTitle: return "title";
+    case SceneHall: return "hall";
+    case ScenePrefs: return "options-gray"; // the smoke run draws this screen in grayscale
+    default: return "game";
+    }
+}
+
+static void saveSurface(SDL_Surface* surface) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "-%s.bmp", captureName(a.game.scene));
+    char* path = filePath(capturePrefix, suffix);
+    if (!path) return;
+    SDL_SaveBMP_RW(surface, SDL_RWFromFile(path, "wb"), 1);
+    std::free(path);
+}
+
+void capture() {
+    if (!capturePrefix) return;
+    int width, height;
+    if (SDL_GetRendererOutputSize(a.renderer, &width, &height) != 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return;
+    if (SDL_RenderReadPixels(a.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0)
+        saveSurface(surface);
+    SDL_FreeSurface(surface);
+}
