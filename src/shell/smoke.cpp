@@ -3,10 +3,51 @@
 #include <cstdio>
 
 #include "frontend/draw.h"
+#include "frontend/menu.h"
+#include "frontend/shortcuts.h"
+#include "persist/selftest.h"
+#include "shell/state.h"
+#include "text/font.h"
 
-// Placeholder until the self-checks land.
-int runSmoke(const Options*) {
+static const Glyph& glyphOf(uint32_t codepoint) {
+    int32_t slot = glyphIndex(codepoint);
+    return a.glyphs[slot < 0 ? 31 : slot];
+}
+
+// The loaded font must have the spacing every screen's layout was made for.
+static bool fontSpacingHolds(bool classicArt) {
+    return glyphOf(' ').width == 0 && textWidth(" ", 1) == 6 && textWidth("GUN STATUS", 2) == 120 &&
+           glyphOf('I').offset == (classicArt ? 2 : 0);
+}
+
+static void enterScene(int32_t value) {
+    scene(&a.game, value);
+    resetMenu();
+}
+
+int runSmoke(const Options* options) {
+    if (!fontSpacingHolds(options->classicArt)) {
+        std::fputs("Font spacing could not be loaded.\n", stderr);
+        return 1;
+    }
+    if (!testLanguages(options->prefsTestText)) {
+        std::fputs("Language integration test failed.\n", stderr);
+        return 1;
+    }
+    if (options->languageOverride) a.activeLanguage = options->languageOverride;
     draw();
+    if (!testShortcuts()) {
+        std::fputs("Keyboard integration test failed.\n", stderr);
+        return 1;
+    }
+    draw();
+    if (capturePrefix) {
+        enterScene(SceneHall);
+        draw();
+        enterScene(ScenePrefs);
+        a.settings.grayscale = true; // shown, never saved
+        draw();
+    }
     std::fputs("Rendered title and play; checked keyboard controls, six languages and System mode.\n", stdout);
     return 0;
 }

@@ -1,0 +1,93 @@
+#include "frontend/shortcuts.h"
+
+#include "frontend/event.h"
+#include "game/tick.h"
+#include "shell/state.h"
+
+// Hands every pending key event to event; anything else waiting in the queue is dropped.
+static void drainKeys() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event(&e);
+}
+
+static void pushKey(Uint32 type, int32_t scancode, uint16_t modifiers) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    e.key.keysym.mod = modifiers;
+    SDL_PushEvent(&e);
+    drainKeys();
+}
+
+void tap(int32_t scancode, uint16_t modifiers) {
+    pushKey(SDL_KEYDOWN, scancode, modifiers);
+    pushKey(SDL_KEYUP, scancode, modifiers);
+}
+
+static void ticks(int count) {
+    for (int i = 0; i < count; i++) tick();
+}
+
+// Holds a key for six ticks, as a player steering briefly would.
+static void hold(int32_t scancode) {
+    pushKey(SDL_KEYDOWN, scancode, 0);
+    ticks(6);
+    pushKey(SDL_KEYUP, scancode, 0);
+}
+
+enum : int32_t {
+    KeyF = 9,
+    KeyP = 19,
+    KeyX = 27,
+    KeyReturn = 40,
+    KeyEscape = 41,
+    KeySpace = 44,
+    KeyLeft = 80,
+    KeyDown = 81,
+};
+
+static bool startsAndSteers() {
+    tap(KeyReturn, KMOD_ALT);
+    if (a.game.scene != SceneWaveIntro || !a.settings.mouseControl) return false;
+    ticks(181);
+    if (a.game.scene != ScenePlay) return false;
+    hold(KeyLeft);
+    float afterLeft = a.game.shipX;
+    if (!(afterLeft < 256.0f)) return false;
+    hold(KeyX);
+    return a.game.shipX > afterLeft;
+}
+
+static bool firesPausesAndLeaves() {
+    tap(KeySpace, 0);
+    ticks(1);
+    if (!a.game.shots[0].active) return false;
+    tap(KeyP, 0);
+    if (a.game.scene != ScenePause) return false;
+    tap(KeySpace, 0);
+    if (a.game.scene != ScenePlay) return false;
+    tap(KeyEscape, 0);
+    return a.game.scene == SceneTitle;
+}
+
+static bool rebindsFire() {
+    tap(KeyDown, 0);
+    tap(KeyReturn, 0);
+    if (a.game.scene != ScenePrefs) return false;
+    a.menuCursor = 6; // the FIRE row
+    tap(KeyReturn, 0);
+    tap(KeyF, 0);
+    if (a.settings.bindings[2] != KeyF) return false;
+    tap(KeyEscape, 0);
+    tap(KeyReturn, KMOD_ALT);
+    ticks(181);
+    tap(KeyF, 0);
+    ticks(1);
+    return a.game.scene == ScenePlay && a.game.shots[0].active;
+}
+
+bool testShortcuts() {
+    return startsAndSteers() && firesPausesAndLeaves() && rebindsFire();
+}

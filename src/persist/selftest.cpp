@@ -1,0 +1,119 @@
+#include "persist/selftest.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "assets/file.h"
+#include "frontend/event.h"
+#include "frontend/menu.h"
+#include "frontend/shortcuts.h"
+#include "persist/settings.h"
+#include "shell/state.h"
+#include "text/catalog.h"
+#include "text/font.h"
+#include "text/language.h"
+#include "text/utf8.h"
+
+enum : int32_t {
+    KeyRight = 79,
+    LanguageRow = 7, // the LANGUAGE item of the preferences screen
+};
+
+// Rows that must fit where the screens draw them, in font pixels at scale 1.
+static const struct {
+    int32_t row;
+    int32_t widest;
+} widthLimits[] = {
+    {0, 180}, {1, 180}, {2, 180}, {3, 180}, {4, 180}, // title menu
+    {33, 488},                                         // default keys on the help screen
+    {49, 366},                                         // pause banner
+    {45, 105},                                         // heat gauge label
+    {16, 121},                                         // GRAYSCALE value
+    {24, 130},                                         // key-capture prompt
+};
+
+static void applyLanguageRule() {
+    a.activeLanguage = a.settings.language ? a.settings.language : systemLanguage();
+}
+
+static bool preconditionsHold() {
+    return a.settings.language == 0 && a.activeLanguage == systemLanguage() && matchLanguage("fr-CH") == 2 &&
+           matchLanguage("pt_BR") == 5 && matchLanguage("de-DE") == 4 && matchLanguage("ja") == 0;
+}
+
+static bool drawable(const char* string) {
+    if (!string || !*string) return false;
+    for (uint32_t c; (c = nextCodepoint(&string)) != 0;)
+        if (glyphIndex(c) < 0) return false;
+    return true;
+}
+
+static bool catalogFits(int32_t language) {
+    for (int32_t row = 0; row < MessageRows; row++)
+        if (!drawable(message(language, row))) return false;
+    for (const auto& limit : widthLimits)
+        if (textWidth(message(a.activeLanguage, limit.row), 1) > limit.widest) return false;
+    return true;
+}
+
+static bool cyclesLanguages() {
+    scene(&a.game, ScenePrefs);
+    a.confirmClear = false;
+    a.menuCursor = LanguageRow;
+    a.rebinding = -1;
+    for (int32_t language = 1; language <= LanguageCount; language++) {
+        tap(KeyRight, 0);
+        if (a.settings.language != language || a.activeLanguage != language) return false;
+        SDL_Event changed = {};
+        changed.type = SDL_LOCALECHANGED;
+        event(&changed);
+        if (a.activeLanguage != language || !catalogFits(language)) return false;
+    }
+    tap(KeyRight, 0);
+    return a.settings.language == 0 && a.activeLanguage == systemLanguage();
+}
+
+static const char oldFile[] = "VM2 1 1 0 0 29 27 44\n1234 5 M\xC3\x9CNZE\n";
+
+// Loads a version-2 file, saves it as version 3 with French chosen, and loads that again.
+static bool roundTrips() {
+    loadSettings();
+    bool oldRead = a.settings.hallOfFame[0].score == 1234 && a.settings.language == 0;
+    a.settings.language = LanguageFrench;
+    save();
+    loadSettings();
+    applyLanguageRule();
+    return oldRead && a.activeLanguage == LanguageFrench && a.settings.hallOfFame[0].score == 1234 &&
+           std::strcmp(a.settings.hallOfFame[0].name, "M\xC3\x9CNZE") == 0;
+}
+
+static bool preferencesSurvive(const char* folder) {
+    char* path = filePath(folder, "arcade.txt");
+    FILE* file = fileOpen(path, "w");
+    if (!file) {
+        std::free(path);
+        return false;
+    }
+    bool written = std::fwrite(oldFile, 1, sizeof oldFile - 1, file) == sizeof oldFile - 1;
+    written = std::fclose(file) == 0 && written;
+    a.prefPath = SDL_strdup(folder);
+    bool ok = written && a.prefPath && roundTrips();
+    fileRemove(path);
+    std::free(path);
+    SDL_free(a.prefPath);
+    a.prefPath = nullptr;
+    if (!ok) return false;
+    loadSettings();
+    applyLanguageRule();
+    return true;
+}
+
+bool testLanguages(const char* folder) {
+    if (!preconditionsHold() || !cyclesLanguages()) return false;
+    if (folder && !preferencesSurvive(folder)) return false;
+    scene(&a.game, SceneTitle);
+    resetMenu();
+    return true;
+}
