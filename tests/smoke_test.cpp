@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 static const char verdict[] = "Rendered title and play; checked keyboard controls, six languages and System mode.\n";
 
-struct Run {
+struct Outcome {
     int status;
     std::string out, err;
 };
@@ -40,7 +40,7 @@ protected:
     void TearDown() override { fs::remove_all(work); }
 
     // Runs the game from the work folder with the given arguments (already shell-quoted).
-    Run game(const std::string& args) {
+    Outcome game(const std::string& args) {
         std::string binary = std::string(std::getenv("MAGPIE_BUILD_DIR")) + "/void-magpie";
         std::string command = "cd '" + work.string() + "' && '" + binary + "' " + args + " >out.txt 2>err.txt";
         int raw = std::system(command.c_str());
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Smoke, PassesInBothArtModes) {
     for (const char* args : {"--smoke", "--smoke --classic-art"}) {
-        Run run = game(args);
+        Outcome run = game(args);
         EXPECT_EQ(run.status, 0) << args << ": " << run.err;
         EXPECT_EQ(run.out, verdict) << args;
         EXPECT_EQ(run.err, "") << args;
@@ -59,7 +59,7 @@ TEST_F(Smoke, PassesInBothArtModes) {
 
 TEST_F(Smoke, WritesFourCapturesAtDoubleSize) {
     fs::create_directories(work / "out");
-    Run run = game("--smoke out/shot");
+    Outcome run = game("--smoke out/shot");
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* name : {"title", "game", "hall", "options-gray"}) {
         fs::path file = work / "out" / (std::string("shot-") + name + ".bmp");
@@ -80,14 +80,14 @@ TEST_F(Smoke, PrefixEndingInSeparatorGivesDashNames) {
 
 TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderEmpty) {
     fs::create_directories(work / "prefs");
-    Run run = game("--smoke --prefs-test=prefs/");
+    Outcome run = game("--smoke --prefs-test=prefs/");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, verdict);
     EXPECT_TRUE(fs::is_empty(work / "prefs"));
 }
 
 TEST_F(Smoke, UnwritablePreferencesFolderFails) {
-    Run run = game("--smoke --prefs-test=missing/folder/");
+    Outcome run = game("--smoke --prefs-test=missing/folder/");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Language integration test failed.\n");
