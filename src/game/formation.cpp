@@ -1,6 +1,177 @@
 #include "game/formation.h"
 
-// Placeholder until the formations land: an empty wave.
+#include <cstring>
+
+#include "game/movement.h"
+
+const Pattern pattern[Waves] = {
+    {0, 100, {1000, 1001, 1002, 1001}, 4},
+    {1, 150, {1003, 1004, 1005, 1004}, 4},
+    {2, 200, {1006, 1007, 1008, 1007}, 4},
+    {3, 250, {1009, 1010, 1011, 1010}, 4},
+    {4, 300, {1012, 1013, 1014, 1013}, 4},
+    {8, 350, {1015, 1016, 1017, 1016}, 4},
+    {6, 400, {1018, 1019, 1020, 1019}, 4},
+    {1, 450, {1021, 1022, 1023, 1022}, 4},
+    {7, 500, {1024, 1025, 1026, 1027, 1028, 1027, 1026, 1025}, 8},
+    {5, 550, {1021, 1022, 1023, 1022}, 4},
+    {6, 600, {1029, 1030, 1031, 1030}, 4},
+    {8, 650, {1032, 1033, 1034, 1033}, 4},
+    {5, 700, {1035, 1036, 1037, 1036}, 4},
+    {2, 750, {1038, 1039, 1040, 1039}, 4},
+};
+
+// Two 16 x 16 pictures drawn in enemies, bit 15 the leftmost column: wave 7's face, then
+// wave 11's bar over a wedge.
+static const uint32_t shape[32] = {
+    0x0F00, 0x30C0, 0x4020, 0x4920, 0x8910, 0x8910, 0xA050, 0x9090,
+    0x4F20, 0x4020, 0x30C0, 0x0F00, 0, 0, 0, 0,
+    0xFFFF, 0x4002, 0x2184, 0x1248, 0x0990, 0x0420, 0x0240, 0x0180,
+    0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+const Pattern* wavePattern(int32_t wave) {
+    if (wave < 1 || wave > Waves) return nullptr;
+    return &pattern[wave - 1];
+}
+
+// The fields a layout chooses for one enemy; everything else follows from the wave's row.
+struct Placement {
+    int32_t baseX, baseY; // anchor
+    int32_t angle;        // start on the orbit or loop
+    int32_t dx, dy;       // steps per tick
+    int32_t secondLoop;   // starts on the second loop of a figure eight
+};
+
+// Makes the next enemy in the first free slot. The order of the random draws is part of the
+// game: a recorded game only replays if every build draws exactly as it always has.
+static void addEnemy(Game* game, const Pattern* row, Placement place) {
+    if (game->enemyCount >= MaxEnemies) return;
+    Enemy* e = &game->enemies[game->enemyCount];
+    int32_t n = ++game->enemyCount;
+    int32_t layout = row->layout;
+    e->baseX = place.baseX;
+    e->baseY = place.baseY;
+    e->x = static_cast<float>(place.baseX + 8);
+    e->y = static_cast<float>(place.baseY + 8);
+    e->angle = place.angle;
+    e->dx = place.dx;
+    e->dy = place.dy;
+    e->secondLoop = place.secondLoop;
+    e->points = row->points;
+    e->alive = true;
+    e->fireTimer = 30 + static_cast<int32_t>(randomBelow(game, 121));
+    e->frame = layout == 6 ? 0 : n % row->frames;
+    e->sprite = row->sprites[e->frame];
+    bool together = layout == 1 || layout == 2 || layout == 4 || layout == 8;
+    e->frameDelay = together ? 5 : n % 5;
+    if (layout == 6) {
+        e->breakTimer = 300 + static_cast<int32_t>(randomBelow(game, 1214));
+        e->dx = randomBelow(game, 2) != 0 ? 4 : -4;
+        e->dy = randomBelow(game, 2) != 0 ? 2 : -2;
+    }
+}
+
+// A staircase that folds back at the right edge.
+static void buildStaircase(Game* game, const Pattern* row) {
+    int32_t x = 0, y = 21, d = 24;
+    for (int32_t i = 0; i < 22; i++) {
+        x += d;
+        if (x > 488) {
+            d = -d;
+            x = 476;
+        }
+        addEnemy(game, row, {x, y, 0, d > 0 ? 2 : -2, 0, 0});
+        y += 5;
+    }
+}
+
+// Pairs on two orbits; wave 2 has fewer, smaller and faster ones.
+static void buildPairs(Game* game, const Pattern* row) {
+    bool small = game->wave == 2;
+    int32_t spacing = small ? 36 : 30;
+    int32_t y = small ? 76 : 136;
+    int32_t drift = small ? 2 : 1;
+    int32_t turn = small ? 3 : 2;
+    for (int32_t angle = 0; angle < 360; angle += spacing) {
+        addEnemy(game, row, {128, y, angle, -drift, -turn, 0});
+        addEnemy(game, row, {360, y, angle, drift, turn, 0});
+    }
+}
+
+// Five columns of four with two pairs of wings.
+static void buildBlock(Game* game, const Pattern* row) {
+    game->formationY = 16;
+    game->formationX = game->wave == 5 ? 1 : 0;
+    for (int32_t x = 32; x <= 160; x += 32) {
+        for (int32_t y = 0; y <= 84; y += 28) addEnemy(game, row, {x, y, 0, 0, 0, 0});
+    }
+    static const int32_t wings[4][2] = {{0, 28}, {192, 28}, {0, 56}, {192, 56}};
+    for (const auto& wing : wings) addEnemy(game, row, {wing[0], wing[1], 0, 0, 0, 0});
+}
+
+static void buildRing(Game* game, const Pattern* row) {
+    for (int32_t k = 0; k < 24; k++) addEnemy(game, row, {248, 122, 15 * k, 0, 0, 0});
+}
+
+// Enemies spread along both loops of a figure eight.
+static void buildEight(Game* game, const Pattern* row) {
+    game->formationStepX = 2;
+    bool tall = row->layout == 5;
+    bool sparse = game->wave >= 12;
+    int32_t gap = sparse ? 32 : 16;
+    int32_t end = sparse ? 720 : 450;
+    int32_t y = tall ? 130 : 120;
+    int32_t firstCentre = tall ? 0 : 128;
+    int32_t secondCentre = tall ? 120 : 368;
+    for (int32_t v = 0; v < end; v += gap) {
+        bool second = v >= 361;
+        addEnemy(game, row, {second ? secondCentre : firstCentre, y, v < 360 ? v : v - 360, 0, 0, second ? 1 : 0});
+    }
+}
+
+// One enemy for every set bit of the wave's picture.
+static void buildPicture(Game* game, const Pattern* row) {
+    bool face = game->wave == 7;
+    game->formationY = face ? 16 : 0;
+    game->formationStepX = 2;
+    const uint32_t* rows = face ? shape : shape + 16;
+    for (int32_t i = 0; i < 16; i++) {
+        for (int32_t j = 0; j < 16; j++) {
+            if (rows[i] & (1u << (15 - j))) addEnemy(game, row, {16 * j + 1, 16 * i + 16, 0, 0, 0, 0});
+        }
+    }
+}
+
+// Two arms opening downward from one spot.
+static void buildVee(Game* game, const Pattern* row) {
+    for (int32_t k = 0; k < 10; k++) {
+        addEnemy(game, row, {256 - 22 * k, 16 + 22 * k, 0, -6, 0, 0});
+        addEnemy(game, row, {256 + 22 * k, 16 + 22 * k, 0, 6, 0, 0});
+    }
+}
+
 void makeFormation(Game* game) {
+    std::memset(game->enemies, 0, sizeof game->enemies);
     game->enemyCount = 0;
+    game->formationX = 0;
+    game->formationY = 0;
+    game->formationPhase = 0;
+    game->formationStepX = 1;
+    game->formationStepY = 1;
+    const Pattern* row = wavePattern(game->wave);
+    if (!row) return;
+    switch (row->layout) {
+    case 0: buildStaircase(game, row); break;
+    case 1: buildPairs(game, row); break;
+    case 2:
+    case 4: buildBlock(game, row); break;
+    case 3: buildRing(game, row); break;
+    case 5:
+    case 8: buildEight(game, row); break;
+    case 6: buildPicture(game, row); break;
+    case 7: buildVee(game, row); break;
+    default: break; // an unknown layout builds no enemy
+    }
+    moveFormation(game);
 }

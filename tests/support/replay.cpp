@@ -1,0 +1,28 @@
+#include "support/replay.h"
+
+#include <cstring>
+
+#include "game/formation.h"
+#include "game/step.h"
+
+void startGame(Game* game, uint32_t seed, int32_t wave) {
+    std::memset(game, 0, sizeof *game);
+    begin(game, true, seed);
+    if (wave == 1) return;
+    game->wave = wave;
+    makeFormation(game);
+}
+
+void replay(Game* game, uint32_t seed, const std::vector<uint64_t>& inputs, int32_t wave) {
+    startGame(game, seed, wave);
+    for (uint64_t input : inputs) {
+        step(game, input);
+        game->sounds = 0; // as the frame driver does after handing the events on
+    }
+}
+
+uint64_t inputWord(uint64_t bits, float mouseX) {
+    uint32_t x;
+    std::memcpy(&x, &mouseX, sizeof x);
+    return bits | static_cast<uint64_t>(x) << 32;
+}
