@@ -1,12 +1,25 @@
+// File access by UTF-8 path. The Windows form converts every path to UTF-16 for the wide-character
+// calls; the POSIX form hands the bytes on, after the same validity check, so both refuse the same paths.
 #include "assets/file.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-// Placeholder until the UTF-8 checks and durable replace land.
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <iconv.h>
+#include <unistd.h>
+#endif
+
 char* filePath(const char* folder, const char* name) {
     size_t folderLength = folder ? std::strlen(folder) : 0;
     size_t nameLength = std::strlen(name);
+    if (folderLength > SIZE_MAX - 1 - nameLength) return nullptr;
     char* path = static_cast<char*>(std::malloc(folderLength + nameLength + 1));
     if (!path) return nullptr;
     if (folderLength) std::memcpy(path, folder, folderLength);
@@ -14,18 +27,121 @@ char* filePath(const char* folder, const char* name) {
     return path;
 }
 
+#ifdef _WIN32
+
+// UTF-8 to UTF-16 in a new heap buffer; none when absent, malformed or out of memory.
+static wchar_t* widen(const char* text) {
+    if (!text) return nullptr;
+    int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+    if (units == 0) return nullptr;
+    wchar_t* wide = static_cast<wchar_t*>(std::malloc(static_cast<size_t>(units) * sizeof(wchar_t)));
+    if (!wide) return nullptr;
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, units) == 0) {
+        std::free(wide);
+        return nullptr;
+    }
+    return wide;
+}
+
 FILE* fileOpen(const char* path, const char* mode) {
-    return path && mode ? std::fopen(path, mode) : nullptr;
+    wchar_t* widePath = widen(path);
+    wchar_t* wideMode = widen(mode);
+    FILE* stream = widePath && wideMode ? _wfopen(widePath, wideMode) : nullptr;
+    std::free(widePath);
+    std::free(wideMode);
+    return stream;
 }
 
 gzFile fileOpenGzip(const char* path) {
-    return path ? gzopen(path, "rb") : nullptr;
+    wchar_t* widePath = widen(path);
+    gzFile stream = widePath ? gzopen_w(widePath, "rb") : nullptr;
+    std::free(widePath);
+    return stream;
 }
 
 bool fileReplace(const char* from, const char* to) {
-    return from && to && std::rename(from, to) == 0;
+    wchar_t* wideFrom = widen(from);
+    wchar_t* wideTo = widen(to);
+    bool moved = wideFrom && wideTo &&
+                 MoveFileExW(wideFrom, wideTo, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    std::free(wideFrom);
+    std::free(wideTo);
+    return moved;
 }
 
 void fileRemove(const char* path) {
-    if (path) std::remove(path);
+    wchar_t* widePath = widen(path);
+    if (widePath) DeleteFileW(widePath);
+    std::free(widePath);
+}
+
+static bool syncStream(FILE* stream) {
+    return _commit(_fileno(stream)) == 0;
+}
+
+#else
+
+// The check that the Windows conversion makes: stray continuation bytes, overlong forms, surrogates and
+// values past U+10FFFF are refused, never replaced. glibc's decoder is strict in exactly this way.
+static bool validUtf8(const char* text) {
+    iconv_t decoder = iconv_open("UTF-16LE", "UTF-8");
+    if (decoder == reinterpret_cast<iconv_t>(-1)) return false;
+    char* in = const_cast<char*>(text);
+    size_t inLeft = std::strlen(text);
+    bool valid = true;
+    while (valid && inLeft > 0) {
+        char out[256];
+        char* outCursor = out;
+        size_t outLeft = sizeof out;
+        if (iconv(decoder, &in, &inLeft, &outCursor, &outLeft) == static_cast<size_t>(-1) && errno != E2BIG)
+            valid = false;
+    }
+    iconv_close(decoder);
+    return valid;
+}
+
+static bool usable(const char* path) {
+    return path && validUtf8(path);
+}
+
+// A rename is only durable once the folder that holds the name is on the disk.
+static bool syncFolderOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    char* folder = slash ? filePath(nullptr, path) : filePath(nullptr, ".");
+    if (!folder) return false;
+    if (slash) folder[slash == path ? 1 : slash - path] = '\0';
+    int descriptor = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::free(folder);
+    if (descriptor < 0) return false;
+    bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+FILE* fileOpen(const char* path, const char* mode) {
+    return usable(path) && usable(mode) ? std::fopen(path, mode) : nullptr;
+}
+
+gzFile fileOpenGzip(const char* path) {
+    return usable(path) ? gzopen(path, "rb") : nullptr;
+}
+
+bool fileReplace(const char* from, const char* to) {
+    if (!usable(from) || !usable(to) || std::rename(from, to) != 0) return false;
+    return syncFolderOf(to);
+}
+
+void fileRemove(const char* path) {
+    if (usable(path)) std::remove(path);
+}
+
+static bool syncStream(FILE* stream) {
+    return fsync(fileno(stream)) == 0;
+}
+
+#endif
+
+bool fileCommit(FILE* stream) {
+    if (!stream) return false;
+    bool written = std::fflush(stream) == 0 && !std::ferror(stream) && syncStream(stream);
+    return std::fclose(stream) == 0 && written;
 }

@@ -1,0 +1,20 @@
+// A fresh, empty folder for tests that go through real files; it goes with everything in it afterwards.
+#pragma once
+#include <string>
+
+#include "support/fixture.h"
+
+class TempDirTest : public StateTest {
+protected:
+    std::string dir; // absolute, ending in '/'
+    void SetUp() override;
+    void TearDown() override;
+    // dir + name
+    std::string path(const std::string& name) const { return dir + name; }
+};
+
+// The whole file as bytes; empty when it cannot be read.
+std::string readBytes(const std::string& path);
+// Replaces the file with these bytes, bypassing the game's own file access.
+void writeBytes(const std::string& path, const std::string& bytes);
+bool fileExists(const std::string& path);
