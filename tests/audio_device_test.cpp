@@ -1,0 +1,77 @@
+// End to end through a real audio device: SDL's disk driver records what the callback produced.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "audio/sounds.h"
+#include "support/fixture.h"
+#include "support/sound.h"
+
+static std::vector<int16_t> readRecording(const std::string& path) {
+    std::vector<int16_t> samples;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return samples;
+    uint8_t pair[2];
+    while (std::fread(pair, 1, 2, file) == 2) samples.push_back(static_cast<int16_t>(pair[0] | pair[1] << 8));
+    std::fclose(file);
+    return samples;
+}
+
+static std::vector<int16_t> withoutLeadingZeros(const std::vector<int16_t>& samples) {
+    size_t first = 0;
+    while (first < samples.size() && samples[first] == 0) first++;
+    return std::vector<int16_t>(samples.begin() + static_cast<long>(first), samples.end());
+}
+
+using AudioDeviceTest = StateTest;
+
+TEST_F(AudioDeviceTest, DiskDeviceRecordsTheLaserSweep) {
+    std::string recording = std::string(std::getenv("MAGPIE_BUILD_DIR") ? std::getenv("MAGPIE_BUILD_DIR") : ".") +
+                            "/audio_device_test.raw";
+    std::remove(recording.c_str());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+
+    fillRampWaveforms();
+    // The same request as the game makes at start-up.
+    SDL_AudioSpec desired = {};
+    desired.freq = 22050;
+    desired.format = AUDIO_S16LSB;
+    desired.channels = 1;
+    desired.samples = 512;
+    desired.callback = audioRender;
+    desired.userdata = &a.audio;
+    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
+    ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
+    SDL_PauseAudioDevice(a.audioDevice, 0);
+
+    SDL_LockAudioDevice(a.audioDevice);
+    audioEffect(&a.audio, 1);
+    SDL_UnlockAudioDevice(a.audioDevice);
+    // Wait for the sweep to play out and a few buffers of silence after it (bounded, in case the device stalls).
+    bool done = false;
+    int after = 0;
+    for (int wait = 0; wait < 1000 && after < 4; wait++) {
+        SDL_Delay(10);
+        SDL_LockAudioDevice(a.audioDevice);
+        done = a.audio.voices[0].next == 31 && a.audio.voices[0].remaining == 0;
+        SDL_UnlockAudioDevice(a.audioDevice);
+        if (done) after++;
+    }
+    SDL_CloseAudioDevice(a.audioDevice);
+    SDL_Quit();
+    ASSERT_TRUE(done) << "the device never played the sweep out";
+
+    resetState();
+    fillRampWaveforms();
+    audioEffect(&a.audio, 1);
+    std::vector<int16_t> expected = withoutLeadingZeros(renderSamples(7041));
+    std::vector<int16_t> recorded = withoutLeadingZeros(readRecording(recording));
+    ASSERT_GE(recorded.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recorded.begin())) << "the recording differs";
+    for (size_t i = expected.size(); i < recorded.size(); i++) ASSERT_EQ(recorded[i], 0) << "after the sweep, " << i;
+    std::remove(recording.c_str());
+}
