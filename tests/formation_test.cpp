@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "game/formation.h"
+#include "game/movement.h"
+#include "support/replay.h"
+
+namespace {
+
+// A wave built from random state 1, as the first wave of a game seeded with 1 would be.
+Game built(int32_t wave) {
+    Game g;
+    std::memset(&g, 0, sizeof g);
+    g.randomState = 1;
+    g.wave = wave;
+    makeFormation(&g);
+    return g;
+}
+
+void moveTimes(Game* g, int times) {
+    for (int i = 0; i < times; i++) moveFormation(g);
+}
+
+} // namespace
+
+TEST(Formation, EveryWaveBuildsItsCountWithOneFireDrawPerEnemy) {
+    const int32_t counts[Waves] = {22, 20, 24, 24, 24, 29, 46, 24, 20, 29, 36, 23, 23, 24};
+    for (int32_t wave = 1; wave <= Waves; wave++) {
+        SCOPED_TRACE(wave);
+        Game g = built(wave);
+        const Pattern& row = pattern[wave - 1];
+        ASSERT_EQ(g.enemyCount, counts[wave - 1]);
+        EXPECT_EQ(g.enemies[0].fireTimer, 85);
+        for (int32_t i = 0; i < g.enemyCount; i++) {
+            const Enemy& e = g.enemies[i];
+            EXPECT_TRUE(e.alive);
+            EXPECT_EQ(e.points, row.points);
+            EXPECT_GE(e.fireTimer, 30);
+            EXPECT_LE(e.fireTimer, 150);
+            EXPECT_EQ(e.sprite, row.sprites[e.frame]);
+        }
+        // The picture layout draws four numbers per enemy, every other layout one; any other
+        // count shifts every later random number of the game.
+        Game draws = {};
+        draws.randomState = 1;
+        int32_t perEnemy = row.layout == 6 ? 4 : 1;
+        for (int32_t i = 0; i < g.enemyCount * perEnemy; i++) nextRandom(&draws);
+        EXPECT_EQ(g.randomState, draws.randomState);
+    }
+}
+
+TEST(Formation, OutOfRangeWaveBuildsNothing) {
+    for (int32_t wave : {0, 15, -1}) EXPECT_EQ(built(wave).enemyCount, 0) << wave;
+}
+
+// The quarter-circle table must hold the exact integer parts of 120 cos and 120 sin, and the
+// look-up must rotate it into every quadrant.
+TEST(Formation, CircleIsTheIntegerPartOfRadius120) {
+    const double pi = std::acos(-1.0);
+    for (int32_t a = 0; a < 90; a++) {
+        int32_t u, v;
+        circle(a, &u, &v);
+        EXPECT_EQ(u, static_cast<int32_t>(std::floor(120.0 * std::cos(a * pi / 180) + 1e-9))) << a;
+        EXPECT_EQ(v, static_cast<int32_t>(std::floor(120.0 * std::sin(a * pi / 180) + 1e-9))) << a;
+    }
+    for (int32_t a = -400; a < 800; a++) {
+        int32_t u, v, ru, rv, su, sv;
+        circle(a, &u, &v);
+        circle(a + 90, &ru, &rv);
+        EXPECT_EQ(ru, -v) << a;
+        EXPECT_EQ(rv, u) << a;
+        circle(a + 360, &su, &sv);
+        EXPECT_EQ(su, u) << a;
+        EXPECT_EQ(sv, v) << a;
+    }
+}
+
+TEST(Formation, EnemyShotLimit) {
+    const struct { int32_t wave, limit; } cases[] = {
+        {1, 6}, {7, 6}, {11, 6}, {2, 8}, {3, 10}, {14, 10}, {0, 10}, {12, 10}, {99, 10}};
+    for (const auto& c : cases) EXPECT_EQ(enemyShotLimit(c.wave), c.limit) << c.wave;
+}
+
+TEST(Formation, StaircaseFoldsBackAtTheRightEdge) {
+    Game g = built(1);
+    // The build's own move has already stepped every anchor once.
+    EXPECT_EQ(g.enemies[0].baseX, 26);
+    EXPECT_EQ(g.enemies[19].baseX, 482);
+    EXPECT_EQ(g.enemies[19].dx, 2);
+    EXPECT_EQ(g.enemies[20].baseX, 474);
+    EXPECT_EQ(g.enemies[20].dx, -2);
+    EXPECT_EQ(g.enemies[21].baseX, 450);
+    EXPECT_EQ(g.enemies[21].baseY, 126);
+    EXPECT_EQ(g.enemies[20].x, 482.0f);
+    EXPECT_EQ(g.enemies[20].y, 129.0f);
+    // The 20th reaches 488, then is held there as it turns.
+    moveTimes(&g, 3);
+    EXPECT_EQ(g.enemies[19].baseX, 488);
+    EXPECT_EQ(g.enemies[19].dx, 2);
+    moveFormation(&g);
+    EXPECT_EQ(g.enemies[19].baseX, 488);
+    EXPECT_EQ(g.enemies[19].dx, -2);
+}
+
+TEST(Formation, RectangleSpeedsUpForEverySixLost) {
+    Game g = built(3);
+    EXPECT_EQ(g.formationX, 1);
+    EXPECT_EQ(g.formationY, 16);
+    moveTimes(&g, 287);
+    EXPECT_EQ(g.formationX, 288);
+    EXPECT_EQ(g.formationPhase, 0);
+    moveFormation(&g);
+    EXPECT_EQ(g.formationX, 288);
+    EXPECT_EQ(g.formationPhase, 1);
+    moveFormation(&g);
+    EXPECT_EQ(g.formationY, 17);
+    for (int i = 0; i < 6; i++) g.enemies[i].alive = false;
+    moveFormation(&g);
+    EXPECT_EQ(g.formationY, 19);
+    // A living enemy sits in its slot of the block.
+    EXPECT_EQ(g.enemies[6].x, static_cast<float>(g.enemies[6].baseX + 288 + 8));
+    EXPECT_EQ(g.enemies[6].y, static_cast<float>(g.enemies[6].baseY + 19 + 8));
+
+    EXPECT_EQ(built(14).formationX, 2);
+}
+
+TEST(Formation, RingTurnsBackOneDegreeThenTwo) {
+    Game g = built(4);
+    // Enemy 0 started at angle 0: 240 right of the centre, on the centre's line.
+    EXPECT_EQ(g.enemies[0].x, 248.0f + 240 + 8);
+    EXPECT_EQ(g.enemies[0].y, 122.0f + 8);
+    EXPECT_EQ(g.enemies[0].angle, 359);
+    EXPECT_EQ(g.enemies[1].angle, 14);
+    for (int i = 0; i < 13; i++) g.enemies[23 - i].alive = false;
+    moveFormation(&g);
+    EXPECT_EQ(g.enemies[0].angle, 357);
+    EXPECT_EQ(g.enemies[1].angle, 12);
+}
+
+TEST(Formation, SweepTurnsAtItsBoundsAndStepsDown) {
+    Game g = built(5);
+    EXPECT_EQ(g.formationX, 3);
+    moveTimes(&g, 146);
+    EXPECT_EQ(g.formationX, 295);
+    moveFormation(&g);
+    EXPECT_EQ(g.formationX, 296);
+    EXPECT_EQ(g.formationY, 18);
+    EXPECT_EQ(g.formationPhase, 1);
+    moveFormation(&g);
+    EXPECT_EQ(g.formationX, 294);
+    moveTimes(&g, 147);
+    EXPECT_EQ(g.formationX, 1);
+    EXPECT_EQ(g.formationY, 20);
+    EXPECT_EQ(g.formationPhase, 0);
+    moveTimes(&g, 100 * 149);
+    EXPECT_EQ(g.formationY, 210);
+}
+
+TEST(Formation, SwayStartsAtItsLeftBound) {
+    for (int32_t wave : {6, 10, 13}) {
+        SCOPED_TRACE(wave);
+        Game g = built(wave);
+        EXPECT_EQ(g.formationX, 60);
+        EXPECT_EQ(g.formationStepX, -2);
+        moveFormation(&g);
+        EXPECT_EQ(g.formationX, 60);
+        EXPECT_EQ(g.formationStepX, 2);
+        moveFormation(&g);
+        EXPECT_EQ(g.formationX, 62);
+    }
+}
+
+TEST(Formation, FigureEightSwitchesLoopsAtTheEndOfEach) {
+    Game g = built(6);
+    Enemy* e = &g.enemies[0];
+    e->angle = 358;
+    moveFormation(&g);
+    EXPECT_EQ(e->secondLoop, 1);
+    EXPECT_EQ(e->angle, 359);
+    EXPECT_EQ(e->baseX, 368);
+    // That tick's position was still on the first loop: angle 358 on a flat loop round 128.
+    EXPECT_EQ(e->x, 128.0f + 119 + 60 + 8);
+    moveFormation(&g);
+    EXPECT_EQ(e->angle, 356);
+    e->angle = 1;
+    moveFormation(&g);
+    EXPECT_EQ(e->secondLoop, 0);
+    EXPECT_EQ(e->angle, 0);
+    EXPECT_EQ(e->baseX, 128);
+}
+
+TEST(Formation, PictureEnemiesBreakOffWhereTheyStand) {
+    Game g = built(7);
+    Enemy* e = &g.enemies[0];
+    e->breakTimer = 1;
+    e->dy = 2;
+    moveFormation(&g);
+    int32_t leftX = static_cast<int32_t>(e->x) - 8;
+    int32_t leftY = static_cast<int32_t>(e->y) - 8;
+    EXPECT_EQ(e->baseX, leftX);
+    EXPECT_EQ(e->baseY, leftY);
+    moveFormation(&g);
+    EXPECT_EQ(e->baseX, leftX + e->dx);
+    EXPECT_EQ(e->baseY, leftY + 2);
+    // Free flight is held between y 16 and 260.
+    e->baseY = 360;
+    moveFormation(&g);
+    EXPECT_EQ(e->baseY, 260);
+    EXPECT_EQ(e->dy, -2);
+}
+
+TEST(Formation, VeeStartsWithItsFirstPairTwelveApart) {
+    Game g = built(9);
+    EXPECT_EQ(g.enemies[1].x - g.enemies[0].x, 12.0f);
+    EXPECT_EQ(g.enemies[0].y, g.enemies[1].y);
+}
+
+TEST(Formation, PairsReverseDriftAndTurnTogetherAtTheBound) {
+    Game g = built(8);
+    Enemy* left = &g.enemies[0];
+    EXPECT_EQ(left->baseX, 127);
+    moveTimes(&g, 7);
+    EXPECT_EQ(left->baseX, 120);
+    EXPECT_EQ(left->dx, -1);
+    int32_t angle = left->angle;
+    moveFormation(&g);
+    EXPECT_EQ(left->baseX, 120);
+    EXPECT_EQ(left->dx, 1);
+    EXPECT_EQ(left->dy, 2);
+    EXPECT_EQ(left->angle, (angle + 2) % 360);
+}
+
+TEST(Formation, DestroyedEnemiesStandStill) {
+    for (int32_t wave = 1; wave <= Waves; wave++) {
+        SCOPED_TRACE(wave);
+        Game g = built(wave);
+        g.enemies[0].alive = false;
+        Enemy before = g.enemies[0];
+        moveTimes(&g, 7);
+        EXPECT_EQ(std::memcmp(&before, &g.enemies[0], sizeof before), 0);
+    }
+}
+
+TEST(Formation, SameSeedRebuildsTheSameWave) {
+    Game first, second;
+    startGame(&first, 77, 7);
+    startGame(&second, 77, 7);
+    EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
+}
