@@ -1,4 +1,35 @@
 #include "frontend/panel.h"
 
-// Placeholder until the screens land.
-void panel(int32_t, int32_t, int32_t, int32_t) {}
+#include "shell/state.h"
+#include "text/font.h"
+
+uint8_t grayOf(uint8_t red, uint8_t green, uint8_t blue) {
+    return static_cast<uint8_t>((30 * red + 59 * green + 11 * blue) / 100);
+}
+
+void drawColor(uint8_t red, uint8_t green, uint8_t blue) {
+    if (a.settings.grayscale) red = green = blue = grayOf(red, green, blue);
+    SDL_SetRenderDrawColor(a.renderer, red, green, blue, 255);
+}
+
+void fill(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t red, uint8_t green, uint8_t blue) {
+    drawColor(red, green, blue);
+    SDL_Rect rect = {x, y, width, height};
+    SDL_RenderFillRect(a.renderer, &rect);
+}
+
+// The remastered look frames a dark body and marks its left edge with a warm accent;
+// the classic look is one flat purple block.
+void panel(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!a.backdrop[0]) {
+        fill(x, y, width, height, 50, 25, 60);
+        return;
+    }
+    fill(x, y, width, height, 62, 108, 133);
+    fill(x + 1, y + 1, width - 2, height - 2, 17, 36, 58);
+    fill(x + 1, y + 1, 2, height - 2, 246, 176, 92);
+}
+
+void centred(int32_t y, const char* line, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
+    text((512 - textWidth(line, scale)) / 2, y, line, scale, red, green, blue);
+}

@@ -1,0 +1,52 @@
+#include "frontend/hall_screen.h"
+
+#include <cstdio>
+
+#include "frontend/panel.h"
+#include "shell/state.h"
+#include "text/catalog.h"
+#include "text/font.h"
+
+void hallHeading(const char* line) {
+    if (textWidth(line, 3) < 297)
+        centred(36, line, 3, 255, 225, 147);
+    else
+        centred(42, line, 2, 255, 225, 147);
+}
+
+// The classic hall picture has the English heading painted in, so classic English shows it
+// alone; other languages get a plain box with their own heading, and the remastered picture
+// carries no words, so it always gets the heading on top.
+static void hallTitle() {
+    a.pictureRects[1].y = 15;
+    bool remastered = a.backdrop[0] != nullptr;
+    bool english = a.activeLanguage == LanguageEnglish;
+    if (remastered || english) {
+        SDL_Texture* texture = a.pictures[a.settings.grayscale ? 1 : 0][1];
+        if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[1]);
+    } else {
+        panel(70, 24, 372, 60);
+    }
+    if (remastered || !english) hallHeading(message(a.activeLanguage, 7));
+}
+
+static void hallRow(int32_t rank, const HighScore* entry) {
+    int32_t y = 133 + 19 * (rank - 1);
+    char item[64];
+    std::snprintf(item, sizeof item, "%02d", rank);
+    text(86, y, item, 1, 225, 230, 255);
+    if (entry->score == 0) {
+        text(116, y, "---", 1, 225, 230, 255);
+        return;
+    }
+    text(116, y, entry->name, 1, 225, 230, 255);
+    std::snprintf(item, sizeof item, "%06d  %s %d", entry->score, message(a.activeLanguage, 43), entry->wave);
+    text(236, y, item, 1, 225, 230, 255);
+}
+
+void drawHall() {
+    hallTitle();
+    centred(104, message(a.activeLanguage, 8), 1, 255, 220, 113);
+    for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
+    centred(346, message(a.activeLanguage, 9), 1, 255, 220, 113);
+}

@@ -1,0 +1,36 @@
+#include "frontend/info_screen.h"
+
+#include <cstdio>
+
+#include "frontend/credit.h"
+#include "frontend/panel.h"
+#include "shell/state.h"
+#include "text/catalog.h"
+
+static void heading(const char* line) {
+    centred(47, line, 2, 255, 220, 113);
+}
+
+static void body(int32_t y, const char* line) {
+    centred(y, line, 1, 237, 234, 255);
+}
+
+static void footer() {
+    centred(347, message(a.activeLanguage, 9), 1, 255, 220, 113);
+}
+
+void drawHelp() {
+    // Two groups: the controls, then advice after a wider gap.
+    static const int32_t rows[7][2] = {{32, 110}, {33, 137}, {34, 164}, {35, 191}, {36, 235}, {37, 262}, {38, 289}};
+    heading(message(a.activeLanguage, 3));
+    for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
+    footer();
+}
+
+void drawAbout() {
+    heading("VOID MAGPIE");
+    char line[100];
+    std::snprintf(line, sizeof line, "%s %s", message(a.activeLanguage, 39), authorCredit);
+    body(131, line);
+    footer();
+}

@@ -1,0 +1,12 @@
+#include "frontend/sprite.h"
+
+#include "shell/state.h"
+
+void drawSprite(int32_t id, float cx, float cy) {
+    const Sprite* sprite = &a.art[id];
+    SDL_Texture* texture = sprite->textures[a.settings.grayscale ? 1 : 0];
+    if (!texture) return;
+    float s = sprite->size;
+    SDL_FRect rect = {cx - s / 2, cy - s / 2, s, s};
+    SDL_RenderCopyF(a.renderer, texture, nullptr, &rect);
+}

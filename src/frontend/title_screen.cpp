@@ -1,0 +1,37 @@
+#include "frontend/title_screen.h"
+
+#include <cstdio>
+
+#include "frontend/credit.h"
+#include "frontend/layout.h"
+#include "frontend/panel.h"
+#include "shell/state.h"
+#include "text/catalog.h"
+
+static void titlePicture() {
+    a.pictureRects[0].y = 5;
+    SDL_Texture* gray = a.pictures[1][0];
+    SDL_Texture* texture = a.settings.grayscale && gray ? gray : a.pictures[0][0];
+    if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[0]);
+}
+
+static void menuItems() {
+    for (int32_t i = 0; i < TitleItems; i++) {
+        bool lit = a.menuCursor == i;
+        if (lit) panel(TitleBarX, TitleBarY + TitleRowStep * i, TitleBarWidth, TitleBarHeight);
+        const char* line = message(a.activeLanguage, i);
+        if (lit)
+            centred(TitleBarY + 3 + TitleRowStep * i, line, 1, 255, 223, 100);
+        else
+            centred(TitleBarY + 3 + TitleRowStep * i, line, 1, 255, 255, 255);
+    }
+}
+
+void drawTitle() {
+    titlePicture();
+    menuItems();
+    char release[100];
+    std::snprintf(release, sizeof release, "%s   /   %s", message(a.activeLanguage, 5), authorCredit);
+    centred(342, release, 1, 177, 177, 205);
+    centred(361, message(a.activeLanguage, 6), 1, 139, 144, 185);
+}
