@@ -1,10 +1,46 @@
 #include "text/font.h"
 
-// Placeholder until the font lands.
+#include "shell/state.h"
+#include "text/utf8.h"
+
+enum { QuestionSlot = 31 };
+
 int32_t glyphIndex(uint32_t codepoint) {
-    return codepoint >= 32 && codepoint < 127 ? static_cast<int32_t>(codepoint - 32) : -1;
+    if (codepoint >= 0x20 && codepoint <= 0x7E) return static_cast<int32_t>(codepoint - 32);
+    if (codepoint >= 0xC0 && codepoint <= 0xFF) return static_cast<int32_t>(codepoint - 97);
+    if (codepoint == 0xBF) return 159;
+    if (codepoint == 0x152) return 160;
+    return -1;
 }
 
-void text(int32_t, int32_t, const char*, int32_t, uint8_t, uint8_t, uint8_t) {}
+// The slot that is drawn for a code point: characters outside the font show as "?".
+static const Glyph* glyphFor(uint32_t codepoint) {
+    int32_t slot = glyphIndex(codepoint);
+    return &a.glyphs[slot < 0 ? QuestionSlot : slot];
+}
 
-int32_t textWidth(const char*, int32_t) { return 0; }
+static uint8_t grayOf(uint8_t red, uint8_t green, uint8_t blue) {
+    return static_cast<uint8_t>((30 * red + 59 * green + 11 * blue) / 100);
+}
+
+void text(int32_t x, int32_t y, const char* string, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
+    if (a.settings.grayscale) red = green = blue = grayOf(red, green, blue);
+    int32_t pen = x;
+    const char* cursor = string;
+    while (uint32_t codepoint = nextCodepoint(&cursor)) {
+        const Glyph* glyph = glyphFor(codepoint);
+        if (glyph->texture) {
+            SDL_Rect cell = {pen + scale * glyph->offset, y, scale * glyph->width, scale * a.fontHeight};
+            SDL_SetTextureColorMod(glyph->texture, red, green, blue);
+            SDL_RenderCopy(a.renderer, glyph->texture, nullptr, &cell);
+        }
+        pen += scale * glyph->advance;
+    }
+}
+
+int32_t textWidth(const char* string, int32_t scale) {
+    int32_t width = 0;
+    const char* cursor = string;
+    while (uint32_t codepoint = nextCodepoint(&cursor)) width += scale * glyphFor(codepoint)->advance;
+    return width;
+}

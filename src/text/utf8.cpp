@@ -1,8 +1,39 @@
 #include "text/utf8.h"
 
-// Placeholder until the decoder lands: bytes as Latin-1.
+static const uint32_t replacement = '?';
+
+// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
+// 0xC0 and 0xC1 could only start overlong forms of ASCII, 0xF5 and up only values past U+10FFFF.
+static int sequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// Overlong forms, surrogates and values past the last code point are refused after decoding.
+static bool acceptable(uint32_t value, int length) {
+    if (length == 3 && value < 0x800) return false;
+    if (length == 4 && value < 0x10000) return false;
+    if (value >= 0xD800 && value <= 0xDFFF) return false;
+    return value < 0x110000;
+}
+
 uint32_t nextCodepoint(const char** cursor) {
-    unsigned char byte = static_cast<unsigned char>(**cursor);
-    if (byte) (*cursor)++;
-    return byte;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(*cursor);
+    unsigned char lead = bytes[0];
+    if (lead == 0) return 0;
+    (*cursor)++;
+    if (lead < 0x80) return lead;
+    int length = sequenceLength(lead);
+    if (length == 0) return replacement;
+    uint32_t value = lead & (0xFF >> (length + 1));
+    // Each byte is looked at only after the one before it proved to be a continuation,
+    // so the terminator stops the scan and nothing past it is read.
+    for (int i = 1; i < length; i++) {
+        if ((bytes[i] & 0xC0) != 0x80) return replacement;
+        value = value << 6 | (bytes[i] & 0x3F);
+    }
+    *cursor += length - 1;
+    return acceptable(value, length) ? value : replacement;
 }
