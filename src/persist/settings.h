@@ -18,7 +18,9 @@ struct Settings {
     int32_t language;         // 0 = follow the system, 1..6 fixed
 };
 
-// Fills the settings with defaults, then with what "arcade.txt" in the preference folder holds.
+// Fills the settings with defaults, then with what "arcade.txt" in the preference folder holds;
+// with no folder the defaults stay.
 void loadSettings();
-// Writes the settings to "arcade.txt" in the preference folder, replacing it in one step.
+// Writes the settings to "arcade.txt" in the preference folder through "arcade.new", which reaches
+// the disk and then replaces it in one step; on any failure the old file stays and "arcade.new" goes.
 void save();

@@ -26,7 +26,9 @@ std::string readBytes(const std::string& path) {
     if (!file) return bytes;
     char buffer[4096];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    // Capped, so a file that went wrong as a link to a device cannot hang the test.
+    while (bytes.size() < (1u << 20) && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
     std::fclose(file);
     return bytes;
 }

@@ -1,0 +1,198 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "persist/settings.h"
+#include "support/tempdir.h"
+
+namespace {
+
+struct Entry {
+    int score, wave;
+    std::string name;
+};
+
+// mouse, sound, grey, ship, left, right, fire, language
+struct Header {
+    int values[8];
+};
+
+const Header defaults = {{1, 1, 0, 0, 29, 27, 44, 0}};
+const char* munze = "VM2 1 1 0 0 29 27 44\n1234 5 M\xC3\x9CNZE\n";
+
+class SettingsTest : public TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        a.prefPath = dir.data();
+    }
+
+    void loadFrom(const std::string& bytes) {
+        writeBytes(path("arcade.txt"), bytes);
+        loadSettings();
+    }
+
+    void expectSettings(const Header& h, const std::vector<Entry>& entries) {
+        const Settings& s = a.settings;
+        int got[8] = {s.mouseControl, s.soundEffects, s.grayscale, s.shipModel,
+                      s.bindings[0],  s.bindings[1],  s.bindings[2], s.language};
+        for (int i = 0; i < 8; i++) EXPECT_EQ(got[i], h.values[i]) << "header value " << i;
+        for (size_t i = 0; i < 10; i++) {
+            const HighScore& e = s.hallOfFame[i];
+            if (i < entries.size()) {
+                EXPECT_EQ(e.score, entries[i].score) << "entry " << i;
+                EXPECT_EQ(e.wave, entries[i].wave) << "entry " << i;
+                EXPECT_EQ(std::string(e.name), entries[i].name) << "entry " << i;
+            } else {
+                static const HighScore empty = {};
+                EXPECT_EQ(std::memcmp(&e, &empty, sizeof e), 0) << "entry " << i << " should be empty";
+            }
+        }
+    }
+
+    void setThreeEntries() {
+        const HighScore entries[] = {{900, 7, "ANNA"}, {500, 4, "B_B"}, {20, 1, "\xC3\x89LAN"}};
+        std::memcpy(a.settings.hallOfFame, entries, sizeof entries);
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, LoadingFallsBackFieldByField) {
+    struct Case {
+        std::string file;
+        Header header;
+        std::vector<Entry> entries;
+    };
+    const Case cases[] = {
+        {"", defaults, {}},
+        {"\n1 1 A\n", defaults, {}},
+        {munze, defaults, {{1234, 5, "M\xC3\x9CNZE"}}},
+        {"VM2 1 1 0 0 29 27 44\r\n1234 5 N\r\n", defaults, {{1234, 5, "N"}}},
+        {"VM1 0 1 1 3 80 79 44\n", {{0, 1, 1, 3, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 1 3 80 79 44\n", {{0, 1, 1, 3, 80, 79, 44, 0}}, {}},
+        {"VM1 0 1 1 3 80 79 45\n", {{0, 1, 1, 3, 80, 79, 45, 0}}, {}},
+        {"VM2 7 -3 2 5 29 27 44 6\n", {{1, 1, 1, 5, 29, 27, 44, 0}}, {}},
+        {"VM3 0 0 1 2 4 5 6 4\n9 9 Z\n", {{0, 0, 1, 2, 4, 5, 6, 4}}, {{9, 9, "Z"}}},
+        {"VM3 1 1 0 9 29 27 44 7\n", defaults, {}},
+        {"VM3 0 1 1 -1 29 27 44 -1\n", {{0, 1, 1, 0, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 0 0 29 29 44\n", {{0, 1, 0, 0, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 0 0 4 27 4\n", {{0, 1, 0, 0, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 0 0 0 5 6\n", {{0, 1, 0, 0, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 0 0 4 512 6\n", {{0, 1, 0, 0, 29, 27, 44, 0}}, {}},
+        {"VM2 0 1 0 0 511 1 6\n", {{0, 1, 0, 0, 511, 1, 6, 0}}, {}},
+        // Ignored as a whole, entry lines included.
+        {"VM3 0 0 1 3 4 5 6\n100 1 A\n", defaults, {}},
+        {"VM4 0 0 1 3 4 5 6 2\n100 1 A\n", defaults, {}},
+        {"VM0 0 0 1 3 4 5 6 2\n100 1 A\n", defaults, {}},
+        {" VM2 0 0 1 3 4 5 6\n100 1 A\n", defaults, {}},
+        {"vm2 0 0 1 3 4 5 6\n100 1 A\n", defaults, {}},
+        {"VM2 0 0 1 3 4 5\n100 1 A\n", defaults, {}},
+        // The hall of fame: zero scores or waves are skipped and the rest close up; a line that does not
+        // parse ends it; a name longer than 64 bytes is cut and its rest ends the table.
+        {"VM2 1 1 0 0 29 27 44\n500 3 A\n0 4 B\n400 0 C\n-5 2 D\n300 2 E\n", defaults,
+         {{500, 3, "A"}, {300, 2, "E"}}},
+        {"VM2 1 1 0 0 29 27 44\n500 3 A\nxx 4 B\n300 2 C\n", defaults, {{500, 3, "A"}}},
+        {"VM2 1 1 0 0 29 27 44\n500 3\n300 2 C\n", defaults, {{500, 3, "300"}}},
+        {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(70, 'n') + "\n90 1 B\n", defaults,
+         {{100, 1, std::string(64, 'n')}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        loadFrom(c.file);
+        expectSettings(c.header, c.entries);
+    }
+}
+
+TEST_F(SettingsTest, DefaultsWithoutFileOrFolder) {
+    loadSettings();
+    expectSettings(defaults, {});
+    writeBytes(path("arcade.txt"), munze);
+    a.prefPath = nullptr;
+    a.settings.shipModel = 4;
+    loadSettings();
+    expectSettings(defaults, {});
+}
+
+TEST_F(SettingsTest, AnEleventhEntryLineIsIgnored) {
+    std::string file = "VM2 1 1 0 0 29 27 44\n";
+    std::vector<Entry> expected;
+    for (int i = 0; i < 11; i++) {
+        int score = 1100 - 100 * i;
+        file += std::to_string(score) + " 3 P" + std::to_string(i) + "\n";
+        if (i < 10) expected.push_back({score, 3, "P" + std::to_string(i)});
+    }
+    loadFrom(file);
+    expectSettings(defaults, expected);
+}
+
+TEST_F(SettingsTest, SavingRewritesAsVersionThree) {
+    loadFrom(munze);
+    save();
+    EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n1234 5 M\xC3\x9CNZE\n");
+
+    a.settings.language = 2;
+    a.settings.grayscale = true;
+    save();
+    loadSettings();
+    expectSettings({{1, 1, 1, 0, 29, 27, 44, 2}}, {{1234, 5, "M\xC3\x9CNZE"}});
+}
+
+TEST_F(SettingsTest, SaveWritesEntriesUpToTheFirstEmptyOne) {
+    loadSettings();
+    setThreeEntries();
+    a.settings.hallOfFame[4] = {70, 2, "AFTER_A_GAP"};
+    save();
+    EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n"
+                                             "900 7 ANNA\n"
+                                             "500 4 B_B\n"
+                                             "20 1 \xC3\x89LAN\n");
+    EXPECT_FALSE(fileExists(path("arcade.new")));
+}
+
+// A save that cannot complete leaves the old file exactly as it was and no temporary file behind.
+TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
+    enum Fault { TemporaryIsFolder, DiskFull, ReadOnlyFolder };
+    const Fault faults[] = {TemporaryIsFolder, DiskFull, ReadOnlyFolder};
+    std::string target = path("arcade.txt"), temporary = path("arcade.new");
+    for (Fault fault : faults) {
+        SCOPED_TRACE(fault);
+        writeBytes(target, munze);
+        loadSettings();
+        setThreeEntries();
+        switch (fault) {
+        case TemporaryIsFolder: ASSERT_EQ(mkdir(temporary.c_str(), 0755), 0); break;
+        case DiskFull:
+            if (!fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+            ASSERT_EQ(symlink("/dev/full", temporary.c_str()), 0);
+            break;
+        case ReadOnlyFolder: ASSERT_EQ(chmod(dir.c_str(), 0555), 0); break;
+        }
+        if (fault == ReadOnlyFolder && geteuid() == 0) {
+            // Root writes anywhere; an unprivileged child meets the folder as a player would.
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+                save();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            save();
+        }
+        chmod(dir.c_str(), 0700);
+        EXPECT_EQ(readBytes(target), munze);
+        if (fault == TemporaryIsFolder) {
+            rmdir(temporary.c_str());
+        } else {
+            EXPECT_FALSE(fileExists(temporary));
+        }
+    }
+}
