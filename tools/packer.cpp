@@ -1,0 +1,50 @@
+// magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]
+// Builds void-magpie.dat and cartoon.dat.gz from the art sources; the same sources always give
+// the same bytes. With --sheet it also writes contact sheets for reviewing the art.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pack.h"
+#include "remaster.h"
+#include "scenes.h"
+#include "sheet.h"
+#include "source.h"
+#include "typeface.h"
+#include "waves.h"
+
+static ArtSource art;            // the sources, too big for the stack
+static Image glyphs[FontSlots];  // remastered glyph images by slot
+
+int main(int argc, char** argv) {
+    if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--sheet") == 0)) {
+        std::fprintf(stderr, "usage: magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]\n");
+        return 2;
+    }
+    std::string fonts = argv[2], output = argv[3];
+    if (!readArtSource(argv[1], &art)) return 1;
+    if (!renderGlyphs(fonts + "/DejaVuSansMono-Bold.ttf", glyphs)) return 1;
+
+    uint8_t waves[WaveBytes];
+    makeWaves(art.sound, waves);
+    std::vector<Image> sprites;
+    for (const PixelArt& sprite : art.sprites) sprites.push_back(remasterSprite(sprite, art.palette));
+    Pictures classic = {titlePicture(fonts, 1), hallPicture(fonts, 1, true), Image()};
+    Pictures cartoon = {titlePicture(fonts, 4), hallPicture(fonts, 4, false), backdropPicture(2)};
+
+    if (!writeFileAtomically(output + "/void-magpie.dat", resourcePack(art, classic, waves))) {
+        std::fprintf(stderr, "%s: cannot write void-magpie.dat\n", output.c_str());
+        return 1;
+    }
+    std::vector<uint8_t> packed = gzipBytes(cartoonContent(art, sprites, cartoon, glyphs));
+    if (packed.empty() || !writeFileAtomically(output + "/cartoon.dat.gz", packed)) {
+        std::fprintf(stderr, "%s: cannot write cartoon.dat.gz\n", output.c_str());
+        return 1;
+    }
+    if (argc == 6 && !writeContactSheets(argv[5], art, sprites, classic, cartoon, glyphs)) {
+        std::fprintf(stderr, "%s: cannot write the contact sheets\n", argv[5]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The remastered font: glyphs of one typeface, white on transparent, eight times the 6 x 12 cell.
+#pragma once
+#include <string>
+
+#include "image.h"
+#include "source.h"
+
+enum { GlyphImageWidth = 48, GlyphImageHeight = 96 };
+
+// Renders every glyph slot from the typeface file; false (with a message) when it cannot.
+bool renderGlyphs(const std::string& fontFile, Image glyphs[FontSlots]);
