@@ -1,6 +1,148 @@
 #include "text/catalog.h"
 
-// Placeholder until the catalog lands.
-const char* message(int32_t, int32_t) { return "?"; }
-const char* languageName(int32_t) { return ""; }
-const char* keyName(int32_t, int32_t) { return "?"; }
+#include <SDL.h>
+
+// Every caption of the game, one row per message, columns English, French, Spanish,
+// German, Portuguese (Portugal), Italian. Widths are counted for a font six pixels wide:
+// labels of the preferences list stay within 33 characters, its values within 20.
+static const char* const catalog[MessageRows][LanguageCount] = {
+    /* 0 */ {"NEW GAME", "NOUVELLE PARTIE", "NUEVA PARTIDA", "NEUES SPIEL", "NOVO JOGO", "NUOVA PARTITA"},
+    /* 1 */ {"PREFERENCES", "PRÉFÉRENCES", "PREFERENCIAS", "EINSTELLUNGEN", "PREFERÊNCIAS", "PREFERENZE"},
+    /* 2 */ {"HIGH SCORES", "MEILLEURS SCORES", "RÉCORDS", "BESTENLISTE", "RECORDES", "CLASSIFICA"},
+    /* 3 */ {"HOW TO PLAY", "COMMENT JOUER", "CÓMO JUGAR", "SPIELANLEITUNG", "COMO JOGAR", "COME GIOCARE"},
+    /* 4 */ {"QUIT", "QUITTER", "SALIR", "BEENDEN", "SAIR", "ESCI"},
+    /* 5 */ {"RELEASE 1.3.0", "VERSION 1.3.0", "VERSIÓN 1.3.0", "VERSION 1.3.0", "VERSÃO 1.3.0", "VERSIONE 1.3.0"},
+    /* 6 */
+    {"ARROWS + ENTER  /  MOUSE", "FLÈCHES + ENTRÉE  /  SOURIS", "FLECHAS + INTRO  /  RATÓN", "PFEILE + ENTER  /  MAUS",
+     "SETAS + ENTER  /  RATO", "FRECCE + INVIO  /  MOUSE"},
+    /* 7 */
+    {"HIGH SCORES", "MEILLEURS SCORES", "RÉCORDS", "BESTENLISTE", "MELHORES PONTOS", "MIGLIORI PUNTEGGI"},
+    /* 8 */ {"HALL OF FAME", "TABLEAU D'HONNEUR", "SALÓN DE LA FAMA", "RUHMESHALLE", "GALERIA DA FAMA", "ALBO D'ORO"},
+    /* 9 */
+    {"ENTER / ESC / CLICK TO GO BACK", "ENTRÉE / ÉCHAP / CLIC POUR REVENIR", "INTRO / ESC / CLIC PARA VOLVER",
+     "ENTER / ESC / KLICK ZURÜCK", "ENTER / ESC / CLIQUE PARA VOLTAR", "INVIO / ESC / CLIC PER TORNARE"},
+    /* 10 */ {"USER PREFERENCES", "PRÉFÉRENCES", "PREFERENCIAS", "EINSTELLUNGEN", "PREFERÊNCIAS", "PREFERENZE"},
+    /* 11 */
+    {"SHIP MODEL", "MODÈLE DE VAISSEAU", "MODELO DE NAVE", "SCHIFFSMODELL", "MODELO DA NAVE", "MODELLO NAVICELLA"},
+    /* 12 */
+    {"SOUND EFFECTS", "EFFETS SONORES", "EFECTOS DE SONIDO", "SOUNDEFFEKTE", "EFEITOS SONOROS", "EFFETTI SONORI"},
+    /* 13 */ {"ON", "ACTIVÉS", "ACTIVOS", "AN", "ATIVOS", "ATTIVI"},
+    /* 14 */ {"OFF", "DÉSACTIVÉS", "INACTIVOS", "AUS", "INATIVOS", "DISATTIVI"},
+    /* 15 */ {"SCREEN", "ÉCRAN", "PANTALLA", "DARSTELLUNG", "ECRÃ", "SCHERMO"},
+    /* 16 */
+    {"GRAYSCALE", "NIVEAUX DE GRIS", "ESCALA DE GRISES", "GRAUSTUFEN", "ESCALA DE CINZENTOS", "SCALA DI GRIGI"},
+    /* 17 */ {"COLOR", "COULEUR", "COLOR", "FARBE", "A CORES", "A COLORI"},
+    /* 18 */
+    {"SHIP CONTROL", "CONTRÔLE DU VAISSEAU", "CONTROL DE LA NAVE", "STEUERUNG", "CONTROLO DA NAVE",
+     "CONTROLLO NAVICELLA"},
+    /* 19 */ {"MOUSE", "SOURIS", "RATÓN", "MAUS", "RATO", "MOUSE"},
+    /* 20 */ {"KEYBOARD", "CLAVIER", "TECLADO", "TASTATUR", "TECLADO", "TASTIERA"},
+    /* 21 */ {"LEFT", "GAUCHE", "IZQUIERDA", "LINKS", "ESQUERDA", "SINISTRA"},
+    /* 22 */ {"RIGHT", "DROITE", "DERECHA", "RECHTS", "DIREITA", "DESTRA"},
+    /* 23 */ {"FIRE", "TIR", "DISPARO", "FEUER", "DISPARO", "SPARO"},
+    /* 24 */
+    {"PRESS A KEY...", "APPUIE SUR UNE TOUCHE", "PULSA UNA TECLA", "TASTE DRÜCKEN", "PRIME UMA TECLA", "PREMI UN TASTO"},
+    /* 25 */ {"LANGUAGE", "LANGUE", "IDIOMA", "SPRACHE", "IDIOMA", "LINGUA"},
+    /* 26 */ {"SYSTEM", "SYSTÈME", "SISTEMA", "SYSTEM", "SISTEMA", "SISTEMA"},
+    /* 27 */
+    {"CLEAR HIGH SCORES", "EFFACER LES MEILLEURS SCORES", "BORRAR RÉCORDS", "BESTENLISTE LÖSCHEN", "APAGAR RECORDES",
+     "AZZERA CLASSIFICA"},
+    /* 28 */ {"CONFIRM?", "CONFIRMER ?", "¿CONFIRMAR?", "BESTÄTIGEN?", "CONFIRMAR?", "CONFERMARE?"},
+    /* 29 */
+    {"ABOUT VOID MAGPIE", "À PROPOS DE VOID MAGPIE", "ACERCA DE VOID MAGPIE", "ÜBER VOID MAGPIE",
+     "SOBRE VOID MAGPIE", "INFO SU VOID MAGPIE"},
+    /* 30 */ {"BACK", "RETOUR", "VOLVER", "ZURÜCK", "VOLTAR", "INDIETRO"},
+    /* 31 */
+    {"ENTER TO CHANGE  /  ESC TO GO BACK", "ENTRÉE : MODIFIER  /  ÉCHAP : RETOUR", "INTRO: CAMBIAR  /  ESC: VOLVER",
+     "ENTER: ÄNDERN  /  ESC: ZURÜCK", "ENTER: ALTERAR  /  ESC: VOLTAR", "INVIO: MODIFICA  /  ESC: INDIETRO"},
+    /* 32 */
+    {"MOUSE: MOVE SIDEWAYS / CLICK TO FIRE", "SOURIS : DÉPLACER / CLIC POUR TIRER", "RATÓN: MOVER / CLIC PARA DISPARAR",
+     "MAUS: BEWEGEN / KLICK ZUM FEUERN", "RATO: MOVER / CLIQUE PARA DISPARAR", "MOUSE: MUOVI / CLIC PER SPARARE"},
+    /* 33 */
+    {"ARROWS TO MOVE / SPACE TO FIRE BY DEFAULT", "FLÈCHES : DÉPLACER / ESPACE : TIRER PAR DÉFAUT",
+     "FLECHAS: MOVER / ESPACIO: DISPARAR POR DEFECTO", "PFEILE: BEWEGEN / LEERTASTE: FEUERN (STANDARD)",
+     "SETAS: MOVER / ESPAÇO: DISPARAR POR DEFEITO", "FRECCE: MUOVI / SPAZIO: SPARA DI DEFAULT"},
+    /* 34 */
+    {"P: PAUSE / FIRE: RESUME / ESC: ABORT", "P : PAUSE / TIR : REPRENDRE / ÉCHAP : ABANDON",
+     "P: PAUSA / DISPARO: SEGUIR / ESC: SALIR", "P: PAUSE / FEUER: WEITER / ESC: ABBRUCH",
+     "P: PAUSA / DISPARO: RETOMAR / ESC: SAIR", "P: PAUSA / SPARO: RIPRENDI / ESC: ESCI"},
+    /* 35 */
+    {"ALT AT NEW GAME: SKIP HYPERSPACE", "ALT AU LANCEMENT : PASSER L'HYPERESPACE", "ALT AL INICIAR: SALTAR EL HIPERESPACIO",
+     "ALT BEIM START: HYPERRAUM ÜBERSPRINGEN", "ALT NO INÍCIO: SALTAR O HIPERESPAÇO", "ALT ALL'AVVIO: SALTA L'IPERSPAZIO"},
+    /* 36 */
+    {"YOUR LASER CAN DESTROY ENEMY SHOTS.", "TON LASER PEUT DÉTRUIRE LES TIRS ENNEMIS.",
+     "TU LÁSER PUEDE DESTRUIR LOS DISPAROS ENEMIGOS.", "DEIN LASER ZERSTÖRT AUCH FEINDLICHE SCHÜSSE.",
+     "O TEU LASER PODE DESTRUIR OS DISPAROS INIMIGOS.", "IL TUO LASER PUÒ DISTRUGGERE I COLPI NEMICI."},
+    /* 37 */
+    {"LET IT COOL BETWEEN BURSTS.", "LAISSE-LE REFROIDIR ENTRE LES RAFALES.", "DEJA QUE SE ENFRÍE ENTRE RÁFAGAS.",
+     "LASS IHN ZWISCHEN DEN SALVEN ABKÜHLEN.", "DEIXA-O ARREFECER ENTRE RAJADAS.",
+     "LASCIALO RAFFREDDARE TRA UNA RAFFICA E L'ALTRA."},
+    /* 38 */
+    {"EXTRA SHIP EVERY FIVE WAVES.", "UN VAISSEAU BONUS TOUTES LES CINQ VAGUES.", "UNA NAVE EXTRA CADA CINCO OLEADAS.",
+     "ALLE FÜNF WELLEN EIN EXTRASCHIFF.", "NAVE EXTRA DE CINCO EM CINCO VAGAS.",
+     "UNA NAVICELLA EXTRA OGNI CINQUE ONDATE."},
+    /* 39 */
+    {"ORIGINAL GAME BY", "JEU ORIGINAL DE", "JUEGO ORIGINAL DE", "ORIGINALSPIEL VON", "JOGO ORIGINAL DE",
+     "GIOCO ORIGINALE DI"},
+    // No screen shows this row yet; it is the heading a credits page would use.
+    /* 40 */ {"CREDITS", "CRÉDITS", "CRÉDITOS", "MITWIRKENDE", "CRÉDITOS", "RICONOSCIMENTI"},
+    /* 41 */
+    {"PREPARE FOR HYPERSPACE JUMP", "PRÉPARE-TOI AU SAUT DANS L'HYPERESPACE", "PREPÁRATE PARA EL SALTO AL HIPERESPACIO",
+     "BEREIT FÜR DEN HYPERRAUMSPRUNG", "PREPARA-TE PARA O SALTO HIPERESPACIAL", "PREPARATI AL SALTO NELL'IPERSPAZIO"},
+    /* 42 */ {"SCORE", "SCORE", "PUNTOS", "PUNKTE", "PONTOS", "PUNTI"},
+    /* 43 */ {"WAVE", "VAGUE", "OLEADA", "WELLE", "VAGA", "ONDATA"},
+    /* 44 */ {"LIVES", "VIES", "VIDAS", "LEBEN", "VIDAS", "VITE"},
+    /* 45 */ {"LASER HEAT", "CHAUFFE LASER", "CALOR DEL LÁSER", "LASERHITZE", "CALOR DO LASER", "CALORE LASER"},
+    /* 46 */ {"OVERHEATED", "SURCHAUFFE", "SOBRECALENTADO", "ÜBERHITZT", "SOBREAQUECIDO", "SURRISCALDATO"},
+    /* 47 */
+    {"PREPARE FOR WAVE %d", "PRÉPARE-TOI : VAGUE %d", "PREPÁRATE: OLEADA %d", "BEREIT FÜR WELLE %d",
+     "PREPARA-TE: VAGA %d", "PREPARATI: ONDATA %d"},
+    /* 48 */
+    {"EXTRA SHIP GRANTED", "VAISSEAU BONUS OBTENU", "NAVE EXTRA CONSEGUIDA", "EXTRASCHIFF ERHALTEN",
+     "GANHASTE UMA NAVE EXTRA", "NAVICELLA EXTRA OTTENUTA"},
+    /* 49 */
+    {"PAUSED - FIRE TO RESUME", "PAUSE - TIRE POUR REPRENDRE", "PAUSA - DISPARA PARA SEGUIR",
+     "PAUSE - FEUERN ZUM FORTSETZEN", "PAUSA - DISPARA PARA RETOMAR", "PAUSA - SPARA PER RIPRENDERE"},
+    /* 50 */ {"GAME OVER", "PARTIE TERMINÉE", "FIN DE LA PARTIDA", "SPIEL VORBEI", "FIM DO JOGO", "FINE PARTITA"},
+    /* 51 */
+    {"ENTER YOUR NAME", "ENTRE TON NOM", "ESCRIBE TU NOMBRE", "NAMEN EINGEBEN", "ESCREVE O TEU NOME",
+     "INSERISCI IL TUO NOME"},
+    /* 52 */
+    {"ENTER TO SAVE", "ENTRÉE : ENREGISTRER", "INTRO: GUARDAR", "ENTER: SPEICHERN", "ENTER: GUARDAR", "INVIO: SALVA"},
+    /* 53 */ {"ANONYMOUS", "ANONYME", "ANÓNIMO", "ANONYM", "ANÓNIMO", "ANONIMO"},
+    /* 54 */ {"SPACE", "ESPACE", "ESPACIO", "LEERTASTE", "ESPAÇO", "SPAZIO"},
+    /* 55 */ {"ENTER", "ENTRÉE", "INTRO", "ENTER", "ENTER", "INVIO"},
+    /* 56 */ {"UP", "HAUT", "ARRIBA", "OBEN", "CIMA", "SU"},
+    /* 57 */ {"DOWN", "BAS", "ABAJO", "UNTEN", "BAIXO", "GIÙ"},
+    /* 58 */ {"BACKSPACE", "RETOUR ARRIÈRE", "RETROCESO", "RÜCKTASTE", "RETROCESSO", "BACKSPACE"},
+};
+
+static const char* const languageNames[LanguageCount] = {"English",   "Français", "Español",
+                                                         "Deutsch", "Português", "Italiano"};
+
+static bool known(int32_t language) { return language >= 1 && language <= LanguageCount; }
+
+const char* message(int32_t language, int32_t row) { return catalog[row][known(language) ? language - 1 : 0]; }
+
+const char* languageName(int32_t language) { return known(language) ? languageNames[language - 1] : ""; }
+
+// The keys that the preferences list names in the player's language; the rest keep the platform's name.
+static int32_t keyRow(int32_t scancode) {
+    switch (scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return 55;
+    case SDL_SCANCODE_BACKSPACE: return 58;
+    case SDL_SCANCODE_SPACE: return 54;
+    case SDL_SCANCODE_RIGHT: return 22;
+    case SDL_SCANCODE_LEFT: return 21;
+    case SDL_SCANCODE_DOWN: return 57;
+    case SDL_SCANCODE_UP: return 56;
+    }
+    return -1;
+}
+
+const char* keyName(int32_t language, int32_t scancode) {
+    int32_t row = keyRow(scancode);
+    if (row >= 0) return message(language, row);
+    return SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
+}

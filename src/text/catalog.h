@@ -17,5 +17,6 @@ enum {
 const char* message(int32_t language, int32_t row);
 // Native name of language 1..6; "" for any other number.
 const char* languageName(int32_t language);
-// Display name of the key with that scancode, for the key-binding rows.
+// Display name of the key with that scancode, for the key-binding rows. Eight keys have catalog
+// names; any other is the platform's name, which lasts only until the next call.
 const char* keyName(int32_t language, int32_t scancode);
