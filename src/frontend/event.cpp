@@ -1,8 +1,197 @@
 #include "frontend/event.h"
 
-#include "shell/state.h"
+#include <cstring>
 
-// Placeholder until the menus land: only the window's close request.
+#include "frontend/layout.h"
+#include "frontend/menu.h"
+#include "frontend/name_entry.h"
+#include "frontend/rebind.h"
+#include "shell/state.h"
+#include "text/language.h"
+
+static bool validScancode(int32_t sc) { return sc >= 1 && sc <= 511; }
+
+static int32_t fireKey() { return a.settings.bindings[2]; }
+
+static void goTo(int32_t value) {
+    scene(&a.game, value);
+    resetMenu();
+}
+
+// The scene and its timer are kept so a resumed intro or play goes on where it stopped.
+static void pause() {
+    a.pausedScene = a.game.scene;
+    a.pausedTimer = a.game.timer;
+    goTo(ScenePause);
+}
+
+static void resume() {
+    a.game.scene = a.pausedScene;
+    a.game.timer = a.pausedTimer;
+}
+
+static bool pausable(int32_t value) {
+    return value == SceneHyperspace || value == SceneWaveIntro || value == ScenePlay;
+}
+
+static void focusLost() {
+    a.mouseDown = false;
+    a.firePressed = false;
+    std::memset(a.keys, 0, sizeof a.keys);
+    if (pausable(a.game.scene)) pause();
+}
+
+static void playingKey(int32_t sc) {
+    if (sc == SDL_SCANCODE_ESCAPE) {
+        goTo(SceneTitle);
+    } else if (sc == SDL_SCANCODE_P && pausable(a.game.scene)) {
+        pause();
+    } else if ((sc == SDL_SCANCODE_P || sc == fireKey()) && a.game.scene == ScenePause) {
+        resume();
+    }
+}
+
+static void gameOverKey(int32_t sc) {
+    if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_KP_ENTER || sc == fireKey())
+        completeRun();
+}
+
+// An armed CLEAR HIGH SCORES is disarmed first, so one Escape never leaves with it armed.
+static void menuEscape() {
+    switch (static_cast<Scene>(a.game.scene)) {
+    case SceneTitle: a.quitRequested = true; break;
+    case SceneAbout: goTo(ScenePrefs); break;
+    case ScenePrefs:
+        if (a.confirmClear) a.confirmClear = false;
+        else goTo(SceneTitle);
+        break;
+    case SceneHall:
+    case SceneHelp: goTo(SceneTitle); break;
+    case SceneHyperspace:
+    case SceneWaveIntro:
+    case ScenePlay:
+    case ScenePause:
+    case SceneShipLost:
+    case SceneGameOver:
+    case SceneNameEntry: break;
+    }
+}
+
+static void moveCursor(int32_t step) {
+    int32_t n = a.game.scene == SceneTitle ? TitleItems : PrefsRows;
+    a.menuCursor = (a.menuCursor + n + step) % n;
+    if (a.menuCursor != PrefsClearItem) a.confirmClear = false;
+}
+
+// Left and Right only act on the preference rows that hold a value to cycle.
+static bool cyclesValue(int32_t item) { return (item >= 0 && item <= 3) || item == 7; }
+
+static void menuKey(int32_t sc, bool alt) {
+    bool list = a.game.scene == SceneTitle || a.game.scene == ScenePrefs;
+    bool prefs = a.game.scene == ScenePrefs;
+    if (list && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
+        moveCursor(sc == SDL_SCANCODE_UP ? -1 : 1);
+    } else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
+               (sc == SDL_SCANCODE_SPACE && a.game.scene == SceneTitle)) {
+        choose(false, alt);
+    } else if (prefs && (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT) && cyclesValue(a.menuCursor)) {
+        choose(sc == SDL_SCANCODE_LEFT, alt);
+    }
+}
+
+static void keyDown(const SDL_KeyboardEvent* key) {
+    int32_t sc = key->keysym.scancode;
+    bool alt = (key->keysym.mod & KMOD_ALT) != 0;
+    if (validScancode(sc)) a.keys[sc] = true;
+    // A press latches fire even when it ends before the next tick.
+    if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
+    if (key->repeat) return;
+    if (a.game.scene == ScenePrefs && a.rebinding >= 0) {
+        captureKey(sc);
+    } else if (a.game.scene == SceneNameEntry) {
+        nameKey(sc);
+    } else if (playing(a.game.scene)) {
+        playingKey(sc);
+    } else if (a.game.scene == SceneGameOver) {
+        gameOverKey(sc);
+    } else if (sc == SDL_SCANCODE_ESCAPE) {
+        menuEscape();
+    } else {
+        menuKey(sc, alt);
+    }
+}
+
+static void keyUp(const SDL_KeyboardEvent* key) {
+    int32_t sc = key->keysym.scancode;
+    if (validScancode(sc)) a.keys[sc] = false;
+}
+
+static void mouseAt(int32_t x, int32_t y) {
+    a.mouseSteering = true;
+    a.mouseX = x;
+    a.mouseY = y;
+}
+
+static void mouseMotion(const SDL_MouseMotionEvent* motion) {
+    mouseAt(motion->x, motion->y);
+    if (a.rebinding != -1) return;
+    int32_t item = mouseItem(a.game.scene, a.mouseX, a.mouseY);
+    if (item < 0) return;
+    a.menuCursor = item;
+    if (item != PrefsClearItem) a.confirmClear = false;
+}
+
+// The band of the ENTER TO SAVE line under the typed name.
+static bool onSaveLine(int32_t y) { return y >= 205 && y <= 226; }
+
+static void mouseDown(const SDL_MouseButtonEvent* button) {
+    a.mouseDown = true;
+    if (a.game.scene == ScenePlay && a.settings.mouseControl) a.firePressed = true;
+    mouseAt(button->x, button->y);
+    int32_t value = a.game.scene;
+    if (value == ScenePause) {
+        if (a.settings.mouseControl) resume();
+        return;
+    }
+    if (value == SceneNameEntry) {
+        if (onSaveLine(a.mouseY)) finishName();
+        return;
+    }
+    if (value == SceneGameOver) {
+        completeRun();
+        return;
+    }
+    if (playing(value) || a.rebinding >= 0) return;
+    bool alt = (SDL_GetModState() & KMOD_ALT) != 0;
+    int32_t item = mouseItem(value, a.mouseX, a.mouseY);
+    if (item >= 0) {
+        a.menuCursor = item;
+        choose(false, alt);
+    } else if (value == SceneHall || value == SceneHelp || value == SceneAbout) {
+        choose(false, alt);
+    }
+}
+
 void event(const SDL_Event* e) {
-    if (e->type == SDL_QUIT) a.quitRequested = true;
+    switch (e->type) {
+    case SDL_QUIT: a.quitRequested = true; break;
+    case SDL_LOCALECHANGED:
+        if (a.settings.language == 0) a.activeLanguage = systemLanguage();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+        break;
+    case SDL_KEYDOWN: keyDown(&e->key); break;
+    case SDL_KEYUP: keyUp(&e->key); break;
+    case SDL_TEXTINPUT:
+        if (a.game.scene == SceneNameEntry) typeName(a.typedName, e->text.text);
+        break;
+    case SDL_MOUSEMOTION: mouseMotion(&e->motion); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e->button.button == SDL_BUTTON_LEFT) mouseDown(&e->button);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e->button.button == SDL_BUTTON_LEFT) a.mouseDown = false;
+        break;
+    }
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+enum { PrefsClearItem = 8 }; // CLEAR HIGH SCORES: moving the highlight off it disarms it
+
 // Activates the highlighted item of the current screen.
 void choose(bool left, bool alt);
 // The title-menu or preferences item under (x, y), or -1.

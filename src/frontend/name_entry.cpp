@@ -1,0 +1,107 @@
+#include "frontend/name_entry.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/menu.h"
+#include "persist/settings.h"
+#include "shell/state.h"
+#include "text/catalog.h"
+#include "text/utf8.h"
+
+enum { AnonymousMessage = 53 };
+
+bool qualifies(int32_t score) {
+    return score > 0 && score >= a.settings.hallOfFame[9].score;
+}
+
+void completeRun() {
+    if (qualifies(a.game.score)) {
+        a.typedName[0] = 0;
+        SDL_StartTextInput();
+        scene(&a.game, SceneNameEntry);
+    } else {
+        scene(&a.game, SceneHall);
+    }
+    resetMenu();
+}
+
+// The name goes into the hall-of-fame file as one blank-separated word and is drawn with the
+// game's font, so only what that font has and no white space is kept.
+static bool keptAsTyped(uint32_t cp) {
+    if ((cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || cp == '-' || cp == '_') return true;
+    return cp == 0x152 || (cp >= 0xC0 && cp <= 0xFF && cp != 0xD7 && cp != 0xF7);
+}
+
+static int32_t countCodepoints(const char* s) {
+    int32_t n = 0;
+    while (nextCodepoint(&s)) n++;
+    return n;
+}
+
+void typeName(char* name, const char* typed) {
+    int32_t n = countCodepoints(name);
+    size_t len = std::strlen(name);
+    const char* cursor = typed;
+    while (n < NameCodepoints && *cursor) {
+        uint32_t cp = nextCodepoint(&cursor);
+        if (cp == ' ') cp = '_';
+        if (cp >= 'a' && cp <= 'z') cp = cp - 'a' + 'A';
+        if (!keptAsTyped(cp)) continue;
+        // Written back in its shortest form, which is how valid input arrives, so a name
+        // never needs more than two bytes a code point.
+        if (cp < 0x80) {
+            name[len++] = static_cast<char>(cp);
+        } else {
+            name[len++] = static_cast<char>(0xC0 | (cp >> 6));
+            name[len++] = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        n++;
+    }
+    name[len] = 0;
+}
+
+void eraseLast(char* name) {
+    size_t len = std::strlen(name);
+    if (len == 0) return;
+    size_t p = len - 1;
+    while (p > 0 && (static_cast<uint8_t>(name[p]) & 0xC0) == 0x80) p--;
+    name[p] = 0;
+}
+
+void nameKey(int32_t scancode) {
+    switch (scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_KP_ENTER: finishName(); break;
+    case SDL_SCANCODE_BACKSPACE: eraseLast(a.typedName); break;
+    }
+}
+
+// A new score equal to an old one goes above it: of two equal runs the newer is listed first.
+static int32_t placeFor(int32_t score) {
+    for (int32_t i = 0; i < 10; i++)
+        if (a.settings.hallOfFame[i].score <= score) return i;
+    return -1;
+}
+
+void finishName() {
+    SDL_StopTextInput();
+    int32_t score = a.game.score;
+    int32_t i = placeFor(score);
+    if (score > 0 && i >= 0) {
+        HighScore* table = a.settings.hallOfFame;
+        std::memmove(&table[i + 1], &table[i], sizeof(HighScore) * (9 - i));
+        HighScore* entry = &table[i];
+        std::memset(entry, 0, sizeof *entry);
+        entry->score = score;
+        entry->wave = a.game.wave;
+        const char* name = a.typedName[0] ? a.typedName : message(a.activeLanguage, AnonymousMessage);
+        std::snprintf(entry->name, sizeof entry->name, "%s", name);
+        save();
+    }
+    scene(&a.game, SceneHall);
+    a.menuCursor = 0;
+}

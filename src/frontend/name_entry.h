@@ -1,0 +1,18 @@
+// Leaving the game-over screen and typing a name for the hall of fame.
+#pragma once
+#include <cstdint>
+
+enum { NameCodepoints = 16 }; // most code points a typed name holds
+
+// True when a finished run of that score earns a place in the hall of fame.
+bool qualifies(int32_t score);
+// Leaves the game-over screen: to name entry when the score qualifies, else to the hall of fame.
+void completeRun();
+// Appends typed text to name (a 65-byte buffer), keeping only what the hall-of-fame font can show.
+void typeName(char* name, const char* typed);
+// Removes the last code point of name, if any.
+void eraseLast(char* name);
+// A key pressed on the name-entry screen: commits or erases.
+void nameKey(int32_t scancode);
+// Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
+void finishName();

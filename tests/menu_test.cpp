@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "frontend/menu.h"
+#include "support/input.h"
+
+using Menu = InputTest;
+
+TEST(MouseItem, BandsIncludeBothEdges) {
+    struct Case {
+        int32_t scene, x, y, item;
+    } cases[] = {
+        {SceneTitle, 160, 211, 0},  {SceneTitle, 160, 210, -1}, {SceneTitle, 154, 233, 0},
+        {SceneTitle, 153, 233, -1}, {SceneTitle, 358, 234, 1},  {SceneTitle, 359, 234, -1},
+        {SceneTitle, 160, 325, 4},  {SceneTitle, 160, 326, 4},  {SceneTitle, 160, 328, 4},
+        {SceneTitle, 160, 329, -1}, {ScenePrefs, 87, 61, 0},    {ScenePrefs, 86, 61, -1},
+        {ScenePrefs, 425, 84, 0},   {ScenePrefs, 425, 85, 1},   {ScenePrefs, 426, 85, -1},
+        {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, -1}, {ScenePrefs, 200, 60, -1},
+        {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
+}
+
+TEST_F(Menu, ArrowsWrapAroundAndRepeatsDoNotMove) {
+    tapKey(SDL_SCANCODE_UP);
+    EXPECT_EQ(a.menuCursor, 4);
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(a.menuCursor, 0);
+    pressKey(SDL_SCANCODE_DOWN);
+    for (int i = 0; i < 5; i++) pressKey(SDL_SCANCODE_DOWN, 0, true);
+    releaseKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(a.menuCursor, 1);
+
+    goToScene(ScenePrefs);
+    a.menuCursor = 10;
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(a.menuCursor, 0);
+    tapKey(SDL_SCANCODE_UP);
+    EXPECT_EQ(a.menuCursor, 10);
+}
+
+TEST_F(Menu, TitleItemsLeadToTheirScreens) {
+    struct Case {
+        int32_t item, scene;
+    } cases[] = {{1, ScenePrefs}, {2, SceneHall}, {3, SceneHelp}};
+    for (const Case& c : cases) {
+        goToScene(SceneTitle);
+        a.menuCursor = c.item;
+        tapKey(SDL_SCANCODE_KP_ENTER);
+        EXPECT_EQ(a.game.scene, c.scene) << c.item;
+        EXPECT_EQ(a.menuCursor, 0);
+        EXPECT_EQ(a.rebinding, -1);
+    }
+    goToScene(SceneTitle);
+    a.menuCursor = 4;
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(a.quitRequested);
+}
+
+TEST_F(Menu, NewGameByKeyOrClickWithAndWithoutAlt) {
+    struct Case {
+        bool click;
+        uint16_t alt;
+        int32_t scene;
+    } cases[] = {
+        {false, 0, SceneHyperspace},       {false, KMOD_LALT, SceneWaveIntro},
+        {false, KMOD_RALT, SceneWaveIntro}, {true, 0, SceneHyperspace},
+        {true, KMOD_LALT, SceneWaveIntro},
+    };
+    for (const Case& c : cases) {
+        goToScene(SceneTitle);
+        if (c.click) {
+            SDL_SetModState(static_cast<SDL_Keymod>(c.alt));
+            clickAt(200, 220);
+            SDL_SetModState(KMOD_NONE);
+        } else {
+            tapKey(SDL_SCANCODE_RETURN, c.alt);
+        }
+        EXPECT_EQ(a.game.scene, c.scene) << c.click << " " << c.alt;
+        EXPECT_EQ(a.game.timer, 0);
+        EXPECT_EQ(a.game.lives, 3);
+        // The click that started the game neither steers nor fires in it.
+        EXPECT_FALSE(a.mouseSteering);
+        EXPECT_FALSE(a.firePressed);
+    }
+}
+
+TEST_F(Menu, SpaceChoosesOnTheTitleOnly) {
+    tapKey(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(a.game.scene, SceneHyperspace);
+
+    goToScene(ScenePrefs);
+    a.menuCursor = 10;
+    tapKey(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    EXPECT_EQ(savedFile(), "");
+}
+
+TEST_F(Menu, ClicksOnTheTitleBandsAndOnTheBackScreens) {
+    clickAt(160, 330);
+    EXPECT_EQ(a.game.scene, SceneTitle);
+    EXPECT_FALSE(a.quitRequested);
+    clickAt(160, 326);
+    EXPECT_TRUE(a.quitRequested);
+
+    const int32_t back[][2] = {{SceneHall, SceneTitle}, {SceneHelp, SceneTitle}, {SceneAbout, ScenePrefs}};
+    for (const auto& b : back) {
+        goToScene(b[0]);
+        clickAt(5, 5);
+        EXPECT_EQ(a.game.scene, b[1]) << b[0];
+    }
+}
+
+TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
+    goToScene(ScenePrefs);
+    tapKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(a.settings.shipModel, 5);
+    tapKey(SDL_SCANCODE_RIGHT);
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(a.settings.shipModel, 1);
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 1 29 27 44 0\n");
+
+    a.menuCursor = 2;
+    tapKey(SDL_SCANCODE_RIGHT);
+    a.menuCursor = 3;
+    tapKey(SDL_SCANCODE_LEFT);
+    EXPECT_TRUE(a.settings.grayscale);
+    EXPECT_FALSE(a.settings.mouseControl);
+    EXPECT_EQ(savedFile(), "VM3 0 1 1 1 29 27 44 0\n");
+
+    // Left and Right do nothing on rows without a value to cycle.
+    a.menuCursor = 9;
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    a.menuCursor = 5;
+    tapKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(a.rebinding, -1);
+
+    // Starting a capture saves the unchanged preferences too.
+    std::remove((folder + "arcade.txt").c_str());
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(a.rebinding, 1);
+    EXPECT_EQ(savedFile(), "VM3 0 1 1 1 29 27 44 0\n");
+}
+
+TEST_F(Menu, LanguageCyclesThroughSystemAndTheSixLanguages) {
+    goToScene(ScenePrefs);
+    a.menuCursor = 7;
+    tapKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(a.settings.language, 6);
+    EXPECT_EQ(a.activeLanguage, 6);
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(a.settings.language, 0);
+    EXPECT_GE(a.activeLanguage, 1);
+    EXPECT_LE(a.activeLanguage, 6);
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(a.settings.language, 1);
+    EXPECT_EQ(a.activeLanguage, 1);
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 1\n");
+}
+
+TEST_F(Menu, ClearHighScoresArmsThenClears) {
+    a.settings.hallOfFame[0] = {700, 3, "ADA"};
+    goToScene(ScenePrefs);
+    a.menuCursor = 8;
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(a.confirmClear);
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n700 3 ADA\n");
+
+    // Disarmed by moving off the item (key or hover) and by Escape, which stays on the screen.
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_FALSE(a.confirmClear);
+    tapKey(SDL_SCANCODE_UP);
+    tapKey(SDL_SCANCODE_RETURN);
+    moveMouse(200, 61 + 24 * 8 + 5);
+    EXPECT_TRUE(a.confirmClear);
+    moveMouse(200, 61 + 24 * 2);
+    EXPECT_FALSE(a.confirmClear);
+    a.menuCursor = 8;
+    tapKey(SDL_SCANCODE_RETURN);
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(a.confirmClear);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
+
+    tapKey(SDL_SCANCODE_RETURN);
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(a.confirmClear);
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 0);
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n");
+
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(a.game.scene, SceneTitle);
+}
+
+TEST_F(Menu, EscapeOnEachMenuScreen) {
+    struct Case {
+        int32_t from, to;
+        bool quits;
+    } cases[] = {
+        {SceneTitle, SceneTitle, true},  {SceneHall, SceneTitle, false}, {SceneHelp, SceneTitle, false},
+        {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false},
+    };
+    for (const Case& c : cases) {
+        goToScene(c.from);
+        a.menuCursor = 1;
+        a.quitRequested = false;
+        tapKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(a.game.scene, c.to) << c.from;
+        EXPECT_EQ(a.quitRequested, c.quits) << c.from;
+    }
+}
+
+TEST_F(Menu, HoverHighlightsButNeverActivates) {
+    moveMouse(200, 211 + 23 * 2);
+    EXPECT_EQ(a.menuCursor, 2);
+    EXPECT_EQ(a.game.scene, SceneTitle);
+    moveMouse(10, 10);
+    EXPECT_EQ(a.menuCursor, 2);
+
+    goToScene(ScenePrefs);
+    a.menuCursor = 6;
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_EQ(a.rebinding, 2);
+    moveMouse(200, 61 + 24 * 3);
+    EXPECT_EQ(a.menuCursor, 6);
+    // A click neither moves the highlight nor cancels the capture.
+    clickAt(200, 61 + 24 * 10);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    EXPECT_EQ(a.rebinding, 2);
+}
+
+TEST_F(Menu, SoundOffSilencesTheOpenDevice) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    SDL_AudioSpec want = {};
+    want.freq = 22050;
+    want.format = AUDIO_S16LSB;
+    want.channels = 1;
+    want.samples = 512;
+    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
+    a.audio.voices[2].count = 3;
+    a.audio.voices[2].remaining = 40;
+    goToScene(ScenePrefs);
+    a.menuCursor = 1;
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(a.settings.soundEffects);
+    EXPECT_EQ(a.audio.voices[2].remaining, 0);
+    EXPECT_EQ(a.audio.voices[2].count, 0);
+    SDL_CloseAudioDevice(a.audioDevice);
+    a.audioDevice = 0;
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "frontend/name_entry.h"
+#include "support/input.h"
+#include "text/catalog.h"
+
+using NameEntry = InputTest;
+
+TEST(TypedName, FilterFoldsAndDrops) {
+    struct Case {
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"", "ab cd", "AB_CD"},
+        {"", "\xc3\xa9", "\xc3\xa9"},                  // é kept as typed, lower case
+        {"", "!?.,\t@", ""},                            // punctuation and blanks other than space
+        {"", "\xc3\x97\xc3\xb7", ""},                   // × and ÷
+        {"", "\xc5\x92\xc5\x93", "\xc5\x92"},           // Œ kept, œ not
+        {"", "\xd0\x96z", "Z"},                         // other scripts skipped, not counted
+        {"", "\xff\xc3", ""},                           // invalid bytes
+        {"", "-_09", "-_09"},
+        {"ABCDEFGHIJKLMNO", "PQ", "ABCDEFGHIJKLMNOP"},   // 16 code points at most
+        {"\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89"
+         "\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89",
+         "\xc3\xbf\xc3\xbfX",
+         "\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89"
+         "\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\x89\xc3\xbf"},
+    };
+    for (const Case& c : cases) {
+        char name[65] = {};
+        std::strcpy(name, c.before);
+        typeName(name, c.typed);
+        EXPECT_STREQ(name, c.after) << c.typed;
+    }
+}
+
+TEST(TypedName, BackspaceRemovesWholeCodePoints) {
+    char name[65] = "\xc3\x89" "A";
+    eraseLast(name);
+    EXPECT_STREQ(name, "\xc3\x89");
+    eraseLast(name);
+    EXPECT_STREQ(name, "");
+    eraseLast(name);
+    EXPECT_STREQ(name, "");
+}
+
+// A run of score points at wave 4 ends on the game-over screen and its screen is left.
+static void endRun(int32_t score) {
+    scene(&a.game, SceneGameOver);
+    a.game.score = score;
+    a.game.wave = 4;
+    tapKey(SDL_SCANCODE_RETURN);
+}
+
+TEST_F(NameEntry, TypingThroughEventsAndSaving) {
+    endRun(1200);
+    ASSERT_EQ(a.game.scene, SceneNameEntry);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    typeText("ab c");
+    typeText("d!");
+    tapKey(SDL_SCANCODE_A); // keys type nothing: characters come as text
+    pressKey(SDL_SCANCODE_BACKSPACE);
+    pressKey(SDL_SCANCODE_BACKSPACE, 0, true);
+    EXPECT_STREQ(a.typedName, "AB_C");
+    tapKey(SDL_SCANCODE_KP_ENTER);
+    EXPECT_EQ(a.game.scene, SceneHall);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n1200 4 AB_C\n");
+}
+
+TEST_F(NameEntry, TextOutsideNameEntryIsIgnored) {
+    typeText("abc");
+    EXPECT_STREQ(a.typedName, "");
+}
+
+TEST_F(NameEntry, EscapeStoresTheAnonymousNameOfTheLanguageInUse) {
+    struct Case {
+        int32_t language;
+    } cases[] = {{1}, {2}};
+    for (const Case& c : cases) {
+        a.activeLanguage = c.language;
+        endRun(300 + c.language);
+        tapKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(a.game.scene, SceneHall);
+        EXPECT_STREQ(a.settings.hallOfFame[0].name, message(c.language, 53)) << c.language;
+    }
+    EXPECT_STREQ(a.settings.hallOfFame[1].name, "ANONYMOUS");
+}
+
+TEST_F(NameEntry, ClickOnTheSaveLineCommits) {
+    endRun(50);
+    typeText("x");
+    clickAt(300, 204);
+    clickAt(300, 227);
+    EXPECT_EQ(a.game.scene, SceneNameEntry);
+    clickAt(300, 226);
+    EXPECT_EQ(a.game.scene, SceneHall);
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "X");
+}
+
+TEST_F(NameEntry, TenthEntryTieAndScoresThatDoNotQualify) {
+    for (int i = 0; i < 10; i++) {
+        a.settings.hallOfFame[i].score = 1000 - 50 * i; // 1000 .. 550
+        a.settings.hallOfFame[i].wave = 2;
+        std::snprintf(a.settings.hallOfFame[i].name, 65, "P%d", i);
+    }
+    a.settings.hallOfFame[8].score = 500;
+    a.settings.hallOfFame[9].score = 500;
+
+    endRun(499);
+    EXPECT_EQ(a.game.scene, SceneHall);
+
+    endRun(500);
+    ASSERT_EQ(a.game.scene, SceneNameEntry);
+    typeText("new");
+    tapKey(SDL_SCANCODE_RETURN);
+    // Goes above both old entries of 500; the last one falls off.
+    EXPECT_STREQ(a.settings.hallOfFame[8].name, "NEW");
+    EXPECT_STREQ(a.settings.hallOfFame[9].name, "P8");
+    EXPECT_STREQ(a.settings.hallOfFame[7].name, "P7");
+    EXPECT_EQ(a.menuCursor, 0);
+    std::string file = savedFile();
+    EXPECT_NE(file.find("500 4 NEW\n500 2 P8\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("P9"), std::string::npos);
+}
+
+TEST_F(NameEntry, ZeroScoreIsNeverEntered) {
+    endRun(0);
+    EXPECT_EQ(a.game.scene, SceneHall);
+    // Even committed directly, a run without points leaves the table and the file alone.
+    a.game.score = 0;
+    finishName();
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 0);
+    EXPECT_EQ(savedFile(), "");
+}
+
+TEST_F(NameEntry, KeyCaptureRefusesCancelsAndStores) {
+    goToScene(ScenePrefs);
+    a.menuCursor = 5;
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_EQ(a.rebinding, 1);
+    std::remove((folder + "arcade.txt").c_str());
+    tapKey(SDL_SCANCODE_Z);      // bound to LEFT: refused, still waiting
+    tapKey(SDL_SCANCODE_SPACE);  // bound to FIRE
+    EXPECT_EQ(a.rebinding, 1);
+    pressKey(SDL_SCANCODE_F, 0, true); // repeats never capture
+    EXPECT_EQ(a.rebinding, 1);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+
+    const int32_t cancelling[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, 0, 600};
+    for (int32_t sc : cancelling) {
+        a.rebinding = 1;
+        pressKey(sc);
+        EXPECT_EQ(a.rebinding, -1) << sc;
+        EXPECT_EQ(a.game.scene, ScenePrefs) << sc;
+    }
+    EXPECT_EQ(a.settings.bindings[1], SDL_SCANCODE_X);
+    EXPECT_EQ(savedFile(), "");
+
+    a.menuCursor = 6;
+    tapKey(SDL_SCANCODE_RETURN);
+    tapKey(SDL_SCANCODE_F);
+    EXPECT_EQ(a.settings.bindings[2], 9);
+    EXPECT_EQ(a.rebinding, -1);
+    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 9 0\n");
+
+    // The action's own key and the arrows are accepted.
+    tapKey(SDL_SCANCODE_RETURN);
+    tapKey(SDL_SCANCODE_F);
+    EXPECT_EQ(a.settings.bindings[2], 9);
+    tapKey(SDL_SCANCODE_RETURN);
+    tapKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(a.settings.bindings[2], SDL_SCANCODE_LEFT);
+    EXPECT_EQ(a.menuCursor, 6);
+}

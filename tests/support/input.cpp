@@ -1,0 +1,97 @@
+#include "support/input.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frontend/event.h"
+#include "frontend/menu.h"
+#include "persist/settings.h"
+
+static void keyEvent(Uint32 type, int32_t scancode, uint16_t modifiers, bool repeat) {
+    SDL_Event e = {};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    e.key.keysym.mod = modifiers;
+    event(&e);
+}
+
+void pressKey(int32_t scancode, uint16_t modifiers, bool repeat) { keyEvent(SDL_KEYDOWN, scancode, modifiers, repeat); }
+
+void releaseKey(int32_t scancode) { keyEvent(SDL_KEYUP, scancode, 0, false); }
+
+void tapKey(int32_t scancode, uint16_t modifiers) {
+    pressKey(scancode, modifiers);
+    releaseKey(scancode);
+}
+
+void typeText(const char* text) {
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    event(&e);
+}
+
+void moveMouse(int32_t x, int32_t y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    event(&e);
+}
+
+void clickAt(int32_t x, int32_t y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    event(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    event(&e);
+}
+
+void loseFocus() {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event(&e);
+}
+
+void InputTest::SetUp() {
+    StateTest::SetUp();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    char pattern[] = "/tmp/magpie-input-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = std::string(pattern) + "/";
+    a.prefPath = folder.data();
+    loadSettings();
+    a.activeLanguage = 1;
+    goToScene(SceneTitle);
+    SDL_StopTextInput();
+    SDL_SetModState(KMOD_NONE);
+}
+
+void InputTest::TearDown() {
+    a.prefPath = nullptr;
+    std::filesystem::remove_all(folder);
+    SDL_Quit();
+    StateTest::TearDown();
+}
+
+std::string InputTest::savedFile() const {
+    std::ifstream in(folder + "arcade.txt", std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void InputTest::goToScene(int32_t value) {
+    scene(&a.game, value);
+    resetMenu();
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/tick.h"
+#include "support/input.h"
+
+using Tick = InputTest;
+
+static float mouseXOf(uint64_t word) {
+    uint32_t bits = static_cast<uint32_t>(word >> 32);
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+TEST_F(Tick, SteeringByBindingsAndArrows) {
+    struct Case {
+        int32_t left, right, fire; // bindings
+        int32_t held;
+        uint64_t bits;
+    } cases[] = {
+        {29, 27, 44, SDL_SCANCODE_Z, InputLeft},
+        {29, 27, 44, SDL_SCANCODE_LEFT, InputLeft},
+        {29, 27, 44, SDL_SCANCODE_RIGHT, InputRight},
+        {29, 27, 44, SDL_SCANCODE_SPACE, InputFire},
+        {29, 27, 80, SDL_SCANCODE_LEFT, InputFire},    // the arrow bound to fire no longer steers
+        {29, 80, 44, SDL_SCANCODE_LEFT, InputRight},   // nor when bound to the other side
+        {80, 27, 44, SDL_SCANCODE_LEFT, InputLeft},
+        {79, 80, 44, SDL_SCANCODE_RIGHT, InputLeft},
+        {29, 27, 44, SDL_SCANCODE_A, 0},
+    };
+    a.settings.mouseControl = false;
+    for (const Case& c : cases) {
+        a.settings.bindings[0] = c.left;
+        a.settings.bindings[1] = c.right;
+        a.settings.bindings[2] = c.fire;
+        std::memset(a.keys, 0, sizeof a.keys);
+        a.keys[c.held] = true;
+        EXPECT_EQ(inputWord() & 0xFFFFFFFFu, c.bits) << c.left << " " << c.right << " " << c.fire << " " << c.held;
+    }
+}
+
+TEST_F(Tick, MouseHandsOverToTheKeysUntilItMovesAgain) {
+    a.game.scene = ScenePlay;
+    moveMouse(300, 200);
+    uint64_t word = inputWord();
+    EXPECT_EQ(word & 0xFFFFFFFFu, InputMouse);
+    EXPECT_EQ(mouseXOf(word), 300.0f);
+
+    pressKey(SDL_SCANCODE_X);
+    moveMouse(310, 200);
+    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, InputRight);
+    releaseKey(SDL_SCANCODE_X);
+    word = inputWord();
+    EXPECT_EQ(word & 0xFFFFFFFFu, 0u);
+    EXPECT_EQ(mouseXOf(word), 310.0f); // filled even when the mouse does not steer
+    moveMouse(320, 200);
+    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, InputMouse);
+
+    a.settings.mouseControl = false;
+    moveMouse(330, 200);
+    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, 0u);
+}
+
+TEST_F(Tick, FireFromTheLatchTheHeldKeyOrTheButton) {
+    a.game.scene = ScenePlay;
+    tapKey(SDL_SCANCODE_SPACE); // pressed and released between two ticks
+    a.game.fireHeld = true;
+    EXPECT_EQ(inputWord() & InputFire, InputFire);
+    EXPECT_FALSE(a.game.fireHeld);
+    EXPECT_FALSE(a.firePressed);
+    EXPECT_EQ(inputWord() & InputFire, 0u);
+
+    a.mouseDown = true;
+    EXPECT_EQ(inputWord() & InputFire, InputFire);
+    a.settings.mouseControl = false;
+    EXPECT_EQ(inputWord() & InputFire, 0u);
+}
+
+TEST_F(Tick, GameOverRoutesAfter155Ticks) {
+    struct Case {
+        int32_t score, tenth, scene;
+    } cases[] = {{0, 0, SceneHall}, {500, 500, SceneNameEntry}, {499, 500, SceneHall}, {1, 0, SceneNameEntry}};
+    for (const Case& c : cases) {
+        a.settings.hallOfFame[9].score = c.tenth;
+        scene(&a.game, SceneGameOver);
+        a.game.score = c.score;
+        a.menuCursor = 2;
+        std::strcpy(a.typedName, "OLD");
+        for (int i = 0; i < 154; i++) tick();
+        ASSERT_EQ(a.game.scene, SceneGameOver);
+        tick();
+        EXPECT_EQ(a.game.scene, c.scene) << c.score;
+        EXPECT_EQ(a.game.timer, 0);
+        EXPECT_EQ(a.menuCursor, 0);
+        EXPECT_EQ(a.rebinding, -1);
+        if (c.scene == SceneNameEntry) {
+            EXPECT_STREQ(a.typedName, "");
+            EXPECT_TRUE(SDL_IsTextInputActive());
+            SDL_StopTextInput();
+        }
+    }
+}
+
+class TickSound : public Tick {
+protected:
+    void SetUp() override {
+        Tick::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        SDL_AudioSpec want = {};
+        want.freq = 22050;
+        want.format = AUDIO_S16LSB;
+        want.channels = 1;
+        want.samples = 512;
+        a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_CloseAudioDevice(a.audioDevice);
+        Tick::TearDown();
+    }
+};
+
+TEST_F(TickSound, SoundsAreHandedOnOnlyWithSoundOnAndAlwaysCleared) {
+    a.game.scene = SceneTitle;
+    a.settings.soundEffects = false;
+    a.game.sounds = SoundShot | SoundHyperspace;
+    Audio before = a.audio;
+    tick();
+    EXPECT_EQ(a.game.sounds, 0u);
+    EXPECT_EQ(std::memcmp(&before, &a.audio, sizeof before), 0);
+
+    a.settings.soundEffects = true;
+    a.game.sounds = SoundShot;
+    tick();
+    EXPECT_EQ(a.game.sounds, 0u);
+    EXPECT_NE(std::memcmp(&before, &a.audio, sizeof before), 0);
+}
