@@ -12,7 +12,10 @@ void drawColor(uint8_t red, uint8_t green, uint8_t blue) {
     SDL_SetRenderDrawColor(a.renderer, red, green, blue, 255);
 }
 
+// An empty rectangle is skipped: SDL's software renderer would widen it to one pixel,
+// which shows a sliver of the heat bar at heat 0.
 void fill(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t red, uint8_t green, uint8_t blue) {
+    if (width <= 0 || height <= 0) return;
     drawColor(red, green, blue);
     SDL_Rect rect = {x, y, width, height};
     SDL_RenderFillRect(a.renderer, &rect);

@@ -9,6 +9,7 @@
 struct Rgb {
     uint8_t r, g, b;
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
 // The colour of one logical pixel of the current target (the window is 512 x 384, so logical = real).
