@@ -115,8 +115,12 @@ static bool readFont(gzFile stream) {
 }
 
 // Nothing may follow the last glyph: the next read must meet the end of the content.
+// gzgets, not gzgetc: once the whole file has been read in, gzgetc reports the end without asking
+// inflate again, so a file cut inside the gzip trailer would pass unnoticed. gzgets asks inflate,
+// which records the missing trailer as an error that gzclose then returns.
 static bool atEnd(gzFile stream) {
-    return gzgetc(stream) == -1 && gzeof(stream);
+    char probe[2];
+    return gzgets(stream, probe, sizeof probe) == nullptr && gzeof(stream);
 }
 
 static bool readPack(gzFile stream) {
