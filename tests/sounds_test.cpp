@@ -45,9 +45,8 @@ TEST_F(SoundsTest, EffectsWriteTheirNotesIntoTheirVoice) {
         EXPECT_EQ(voice.remaining, 0);
         EXPECT_EQ(voice.phase, 0.0);
         EXPECT_FALSE(voice.loop);
-        for (int v = 0; v < 4; v++) {
-            if (v != c.voice) EXPECT_TRUE(sameVoice(a.audio.voices[v], before.voices[v])) << "effect " << c.id;
-        }
+        for (int v = 0; v < 4; v++)
+            EXPECT_TRUE(v == c.voice || sameVoice(a.audio.voices[v], before.voices[v])) << "effect " << c.id << " voice " << v;
 
         for (int v = 0; v < 4; v++)
             if (v != c.voice) a.audio.voices[v] = Voice{};

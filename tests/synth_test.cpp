@@ -95,6 +95,34 @@ TEST_F(SynthTest, SquareVoicesHaveTwoUnevenHalves) {
 }
 
 // The four voices add up without clipping, down to the extremes of both signs.
+// The exact edges of the oscillator: the square's second half starts at 0.5, and a phase that reaches
+// exactly 1 wraps to 0 (left at 1 it would read past the end of the waveform table).
+TEST_F(SynthTest, PhaseEdgesAreExact) {
+    struct Case {
+        int voice;
+        double phase, increment; // set after the envelope has risen
+        int32_t sample;          // the sample at that phase
+        double after;            // the phase after it
+    } cases[] = {
+        {0, 0.5, 0.125, 5829, 0.625},
+        {0, std::nextafter(0.5, 0.0), 0.125, -5896, std::nextafter(0.5, 0.0) + 0.125},
+        {1, 0.75, 0.25, 5829, 0.0},
+        {3, 0.75, 0.25, (255 - 384 / 2 - 128) * 67, 0.0},
+        {2, 0.75, 0.25, (192 - 128) * 22, 0.0},
+    };
+    for (const Case& c : cases) {
+        resetState();
+        fillRampWaveforms();
+        playOne(c.voice, {69, 380});
+        renderSamples(16);
+        Voice* voice = &a.audio.voices[c.voice];
+        voice->phase = c.phase;
+        voice->increment = c.increment;
+        EXPECT_EQ(renderSample(), c.sample) << "voice " << c.voice << " at " << c.phase;
+        EXPECT_EQ(voice->phase, c.after) << "voice " << c.voice << " at " << c.phase;
+    }
+}
+
 TEST_F(SynthTest, VoicesAddUpWithoutClipping) {
     struct Case {
         uint8_t wave;  // every waveform byte
