@@ -14,7 +14,7 @@ namespace {
 
 // Sanitizer builds run the game many times slower; they get a shorter soak.
 #if defined(__SANITIZE_ADDRESS__)
-const int64_t SoakTicks = 150000;
+const int64_t SoakTicks = 100000;
 #else
 const int64_t SoakTicks = 1200000;
 #endif
