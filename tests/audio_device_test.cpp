@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "audio/device.h"
 #include "audio/sounds.h"
 #include "support/fixture.h"
 #include "support/sound.h"
@@ -36,17 +37,10 @@ TEST_F(AudioDeviceTest, DiskDeviceRecordsTheLaserSweep) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
 
     fillRampWaveforms();
-    // The same request as the game makes at start-up.
-    SDL_AudioSpec desired = {};
-    desired.freq = 22050;
-    desired.format = AUDIO_S16LSB;
-    desired.channels = 1;
-    desired.samples = 512;
-    desired.callback = audioRender;
-    desired.userdata = &a.audio;
-    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
+    a.audioDevice = openAudioDevice(&a.audio);
     ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
-    SDL_PauseAudioDevice(a.audioDevice, 0);
+    SDL_AudioStatus status = SDL_GetAudioDeviceStatus(a.audioDevice);
+    EXPECT_EQ(status, SDL_AUDIO_PLAYING) << "the device starts at once";
 
     SDL_LockAudioDevice(a.audioDevice);
     audioEffect(&a.audio, 1);
@@ -74,4 +68,11 @@ TEST_F(AudioDeviceTest, DiskDeviceRecordsTheLaserSweep) {
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), recorded.begin())) << "the recording differs";
     for (size_t i = expected.size(); i < recorded.size(); i++) ASSERT_EQ(recorded[i], 0) << "after the sweep, " << i;
     std::remove(recording.c_str());
+}
+
+TEST_F(AudioDeviceTest, NoDeviceMeansNoneOpened) {
+    // Without the audio subsystem (as with "--mute") nothing can be opened; the game then stays silent.
+    ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0) << SDL_GetError();
+    EXPECT_EQ(openAudioDevice(&a.audio), 0u);
+    SDL_Quit();
 }

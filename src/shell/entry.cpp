@@ -7,7 +7,7 @@
 #include "assets/cartoon.h"
 #include "assets/file.h"
 #include "assets/resources.h"
-#include "audio/synth.h"
+#include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
 #include "game/tick.h"
@@ -84,16 +84,9 @@ static bool loadPacks(const Options* options) {
     return ok;
 }
 
+// A device that cannot be opened leaves the game silent, without a message.
 static void openAudio() {
-    SDL_AudioSpec desired = {};
-    desired.freq = 22050;
-    desired.format = AUDIO_S16LSB;
-    desired.channels = 1;
-    desired.samples = 512;
-    desired.callback = audioRender;
-    desired.userdata = &a.audio;
-    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &desired, nullptr, 0);
-    if (a.audioDevice) SDL_PauseAudioDevice(a.audioDevice, 0);
+    a.audioDevice = openAudioDevice(&a.audio);
 }
 
 static void enterTitle() {
