@@ -1,7 +1,7 @@
 // How fast the device callback renders one 512-sample buffer with all four voices busy.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <initializer_list>
 
 #include "audio/sounds.h"
 #include "shell/state.h"
