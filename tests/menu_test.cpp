@@ -136,7 +136,7 @@ TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
     EXPECT_EQ(a.rebinding, -1);
 
     // Starting a capture saves the unchanged preferences too.
-    std::remove((folder + "arcade.txt").c_str());
+    std::remove(path("arcade.txt").c_str());
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(a.rebinding, 1);
     EXPECT_EQ(savedFile(), "VM3 0 1 1 1 29 27 44 0\n");

@@ -143,7 +143,7 @@ TEST_F(NameEntry, KeyCaptureRefusesCancelsAndStores) {
     a.menuCursor = 5;
     tapKey(SDL_SCANCODE_RETURN);
     ASSERT_EQ(a.rebinding, 1);
-    std::remove((folder + "arcade.txt").c_str());
+    std::remove(path("arcade.txt").c_str());
     tapKey(SDL_SCANCODE_Z);      // bound to LEFT: refused, still waiting
     tapKey(SDL_SCANCODE_SPACE);  // bound to FIRE
     EXPECT_EQ(a.rebinding, 1);

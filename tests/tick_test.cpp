@@ -37,45 +37,45 @@ TEST_F(Tick, SteeringByBindingsAndArrows) {
         a.settings.bindings[2] = c.fire;
         std::memset(a.keys, 0, sizeof a.keys);
         a.keys[c.held] = true;
-        EXPECT_EQ(inputWord() & 0xFFFFFFFFu, c.bits) << c.left << " " << c.right << " " << c.fire << " " << c.held;
+        EXPECT_EQ(readControls() & 0xFFFFFFFFu, c.bits) << c.left << " " << c.right << " " << c.fire << " " << c.held;
     }
 }
 
 TEST_F(Tick, MouseHandsOverToTheKeysUntilItMovesAgain) {
     a.game.scene = ScenePlay;
     moveMouse(300, 200);
-    uint64_t word = inputWord();
+    uint64_t word = readControls();
     EXPECT_EQ(word & 0xFFFFFFFFu, InputMouse);
     EXPECT_EQ(mouseXOf(word), 300.0f);
 
     pressKey(SDL_SCANCODE_X);
     moveMouse(310, 200);
-    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, InputRight);
+    EXPECT_EQ(readControls() & 0xFFFFFFFFu, InputRight);
     releaseKey(SDL_SCANCODE_X);
-    word = inputWord();
+    word = readControls();
     EXPECT_EQ(word & 0xFFFFFFFFu, 0u);
     EXPECT_EQ(mouseXOf(word), 310.0f); // filled even when the mouse does not steer
     moveMouse(320, 200);
-    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, InputMouse);
+    EXPECT_EQ(readControls() & 0xFFFFFFFFu, InputMouse);
 
     a.settings.mouseControl = false;
     moveMouse(330, 200);
-    EXPECT_EQ(inputWord() & 0xFFFFFFFFu, 0u);
+    EXPECT_EQ(readControls() & 0xFFFFFFFFu, 0u);
 }
 
 TEST_F(Tick, FireFromTheLatchTheHeldKeyOrTheButton) {
     a.game.scene = ScenePlay;
     tapKey(SDL_SCANCODE_SPACE); // pressed and released between two ticks
     a.game.fireHeld = true;
-    EXPECT_EQ(inputWord() & InputFire, InputFire);
+    EXPECT_EQ(readControls() & InputFire, InputFire);
     EXPECT_FALSE(a.game.fireHeld);
     EXPECT_FALSE(a.firePressed);
-    EXPECT_EQ(inputWord() & InputFire, 0u);
+    EXPECT_EQ(readControls() & InputFire, 0u);
 
     a.mouseDown = true;
-    EXPECT_EQ(inputWord() & InputFire, InputFire);
+    EXPECT_EQ(readControls() & InputFire, InputFire);
     a.settings.mouseControl = false;
-    EXPECT_EQ(inputWord() & InputFire, 0u);
+    EXPECT_EQ(readControls() & InputFire, 0u);
 }
 
 TEST_F(Tick, GameOverRoutesAfter155Ticks) {
@@ -136,4 +136,23 @@ TEST_F(TickSound, SoundsAreHandedOnOnlyWithSoundOnAndAlwaysCleared) {
     tick();
     EXPECT_EQ(a.game.sounds, 0u);
     EXPECT_NE(std::memcmp(&before, &a.audio, sizeof before), 0);
+}
+
+// From the title through real events into play: an arrow steers, a tap between ticks fires once.
+TEST_F(Tick, PlayFromTheTitleSteersAndFires) {
+    a.settings.mouseControl = false;
+    tapKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+    ASSERT_EQ(a.game.scene, SceneWaveIntro);
+    for (int i = 0; i < 181; i++) tick();
+    ASSERT_EQ(a.game.scene, ScenePlay);
+    pressKey(SDL_SCANCODE_LEFT);
+    for (int i = 0; i < 6; i++) tick();
+    releaseKey(SDL_SCANCODE_LEFT);
+    EXPECT_LT(a.game.shipX, 256.0f);
+
+    tapKey(SDL_SCANCODE_SPACE);
+    tick();
+    int active = 0;
+    for (const Shot& s : a.game.shots) active += s.active;
+    EXPECT_EQ(active, 1);
 }

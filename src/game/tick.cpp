@@ -21,7 +21,7 @@ static bool steering(int32_t action, int32_t arrow) {
     return b[action] == arrow || (b[(action + 1) % 3] != arrow && b[(action + 2) % 3] != arrow);
 }
 
-uint64_t inputWord() {
+uint64_t readControls() {
     bool left = steering(0, SDL_SCANCODE_LEFT);
     bool right = steering(1, SDL_SCANCODE_RIGHT);
     // A held key takes the ship back from the mouse until the mouse moves again.
@@ -58,7 +58,7 @@ static void playSounds() {
 }
 
 void tick() {
-    step(&a.game, inputWord());
+    step(&a.game, readControls());
     if (a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();
     // Events of a silent tick are dropped, never played late.

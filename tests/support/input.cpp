@@ -1,12 +1,5 @@
 #include "support/input.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "frontend/event.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
@@ -64,12 +57,9 @@ void loseFocus() {
 }
 
 void InputTest::SetUp() {
-    StateTest::SetUp();
+    TempDirTest::SetUp();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    char pattern[] = "/tmp/magpie-input-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = std::string(pattern) + "/";
-    a.prefPath = folder.data();
+    a.prefPath = dir.data();
     loadSettings();
     a.activeLanguage = 1;
     goToScene(SceneTitle);
@@ -79,17 +69,11 @@ void InputTest::SetUp() {
 
 void InputTest::TearDown() {
     a.prefPath = nullptr;
-    std::filesystem::remove_all(folder);
     SDL_Quit();
-    StateTest::TearDown();
+    TempDirTest::TearDown();
 }
 
-std::string InputTest::savedFile() const {
-    std::ifstream in(folder + "arcade.txt", std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+std::string InputTest::savedFile() const { return readBytes(path("arcade.txt")); }
 
 void InputTest::goToScene(int32_t value) {
     scene(&a.game, value);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "support/fixture.h"
+#include "support/tempdir.h"
 
 // Hands one key press (no release) to event.
 void pressKey(int32_t scancode, uint16_t modifiers = 0, bool repeat = false);
@@ -20,9 +20,8 @@ void loseFocus();
 
 // The state right after start-up on the title screen: default settings, video up on the dummy
 // driver (text input needs it) and a fresh preference folder of its own.
-class InputTest : public StateTest {
+class InputTest : public TempDirTest {
 protected:
-    std::string folder;
     void SetUp() override;
     void TearDown() override;
     // The preferences file as written, or "" when there is none.
