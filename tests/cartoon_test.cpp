@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "assets/cartoon.h"
+#include "assets/resources.h"
 #include "assets/smooth.h"
 #include "support/loadtest.h"
 #include "support/readback.h"
@@ -204,4 +208,21 @@ TEST_F(Cartoon, ReadArtReplacesSlotsOnlyWhenEverythingWasMade) {
     EXPECT_TRUE(readArt(stream, 3, 2, &colour, &gray));
     gzclose(stream);
     EXPECT_EQ(readTexture(gray), std::vector<uint32_t>(6, grayPixel(pixel)));
+}
+
+// The fuzzers' seeds must stay valid packs, or the fuzzers start from nothing.
+TEST_F(Cartoon, SeedCorpusHoldsValidPacks) {
+    const char* source = std::getenv("MAGPIE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::string corpus = std::string(source) + "/tests/fuzz/corpus/";
+    for (const char* name : {"resources/small.pack", "resources/big.pack"}) {
+        FILE* stream = std::fopen((corpus + name).c_str(), "rb");
+        ASSERT_NE(stream, nullptr) << name;
+        freshState();
+        EXPECT_TRUE(loadResources(stream)) << name;
+    }
+    PackShape shape;
+    shape.inkedGlyphs = 0; // the classic pack that the remastered fuzzer loads first
+    ASSERT_TRUE(loadClassic(classicPack(shape).bytes));
+    EXPECT_TRUE(loadCartoon(gzopen((corpus + "cartoon/valid.gz").c_str(), "rb")));
 }

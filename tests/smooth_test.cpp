@@ -78,7 +78,9 @@ TEST(SmoothPixels, SinglePixelSprite) {
         }
     Image out = blurred(big, 16, 16);
     for (uint32_t pixel : out) {
-        if (pixel >> 24) EXPECT_EQ(pixel & 0xffffff, q & 0xffffff);
+        if (pixel >> 24) {
+            EXPECT_EQ(pixel & 0xffffff, q & 0xffffff);
+        }
     }
     const int alphas[] = {26, 204, 255, 255, 204, 26};
     for (int y : {5, 6})

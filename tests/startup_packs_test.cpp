@@ -1,0 +1,87 @@
+// Runs the real program in a folder of its own to check where it looks for its packs
+// and how it stops when one is missing or damaged.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/packwriter.h"
+
+static const char* resourcesMessage = "Cannot read Void Magpie resources.\n";
+static const char* artworkMessage = "Cannot read the Void Magpie remastered artwork.\n";
+
+class StartUp : public ::testing::Test {
+protected:
+    std::string folder;
+
+    void SetUp() override {
+        char name[] = "/tmp/magpie-startup-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        const char* build = std::getenv("MAGPIE_BUILD_DIR");
+        ASSERT_NE(build, nullptr);
+        // A copy of the program, so that "beside the executable" is this folder.
+        std::string copy = "cp '" + std::string(build) + "/void-magpie' '" + folder + "/' && mkdir '" + folder + "/assets'";
+        ASSERT_EQ(std::system(copy.c_str()), 0);
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writeBytes((folder + "/" + name).c_str(), bytes)); }
+
+    // Runs the program in its folder; returns the exit status and fills the standard error text.
+    int run(const std::string& arguments, std::string* errors) {
+        std::string command = "cd '" + folder + "' && timeout 120 ./void-magpie --smoke " + arguments + " 2> errors.txt > /dev/null";
+        int status = std::system(command.c_str());
+        std::ifstream file(folder + "/errors.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        *errors = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(StartUp, PackLookUpAndFailures) {
+    Bytes classic = classicPack().bytes;
+    Bytes cartoon = gzipBytes(cartoonPack().bytes);
+    Bytes damaged = classic;
+    damaged[0] = 'X';
+    Bytes damagedCartoon = gzipBytes(Bytes(cartoon.begin(), cartoon.begin() + 100));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const Bytes*>> files;
+        const char* arguments;
+        const char* message; // the one line expected, or none when both packs must load
+    };
+    const Case cases[] = {
+        {"no packs at all", {}, "", resourcesMessage},
+        {"no remastered pack", {{"assets/void-magpie.dat", &classic}}, "", artworkMessage},
+        {"classic art never opens the remastered pack",
+         {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &damagedCartoon}}, "--classic-art", nullptr},
+        {"both under assets/", {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &cartoon}}, "", nullptr},
+        {"both beside the program", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoon}}, "", nullptr},
+        {"a damaged pack beside the program wins over a good one under assets/",
+         {{"void-magpie.dat", &damaged}, {"assets/void-magpie.dat", &classic}}, "--classic-art", resourcesMessage},
+        {"a damaged remastered pack", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &damagedCartoon}}, "",
+         artworkMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -f '" + folder + "'/*.dat* '" + folder + "'/assets/*").c_str());
+        for (const auto& file : c.files) put(file.first, *file.second);
+        std::string errors;
+        int status = run(c.arguments, &errors);
+        if (c.message) {
+            EXPECT_EQ(errors, c.message);
+            EXPECT_EQ(status, 1);
+        } else {
+            // What the smoke test says after loading belongs to other checks; no pack may complain.
+            EXPECT_EQ(errors.find(resourcesMessage), std::string::npos) << errors;
+            EXPECT_EQ(errors.find(artworkMessage), std::string::npos) << errors;
+        }
+    }
+}
