@@ -204,7 +204,7 @@ static void logoText(cairo_t* cr, const std::string& fontFolder, const char* wor
 
 Image titlePicture(const std::string& fontFolder, int scale) {
     cairo_t* cr = canvas(TitleWidth, TitleHeight, scale);
-    planet(cr, 410, 150, 46);
+    planet(cr, 425, 52, 28);
     cairo_save(cr);
     cairo_translate(cr, 150, 4);
     magpie(cr);
