@@ -1,0 +1,51 @@
+# Helpers for driving the real game under a virtual X server with xdotool; sourced by the
+# play scripts. Each script gets its own temporary home, so the player's files are never touched.
+# Set MAGPIE_SHOTS to a folder to keep a screenshot of every stage.
+set -u
+home=$(mktemp -d)
+prefs="$home/Void Magpie/Void Magpie/arcade.txt"
+pid=
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+export XDG_DATA_HOME=$home
+
+fail() {
+  echo "$*"
+  exit 1
+}
+
+# Starts the game with the given arguments and gives its window the keyboard focus.
+start() {
+  "$game" "$@" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Void Magpie$' | head -n 1)
+  [ -n "$window" ] || fail "no window titled Void Magpie appeared"
+  xdotool mousemove 0 0
+  xdotool windowfocus --sync "$window"
+  sleep 1
+}
+
+# Presses and releases each key in turn, with time for the game to see both.
+keys() {
+  xdotool key --clearmodifiers --delay 150 "$@"
+  sleep 0.3
+}
+
+shot() {
+  if [ -n "${MAGPIE_SHOTS:-}" ]; then
+    import -window root "$MAGPIE_SHOTS/$1.png"
+  fi
+}
+
+# Waits for the game to end by itself (a hang guard, not a speed check) and expects status 0.
+finished() {
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the game is still running"
+  wait "$pid"
+  local status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
