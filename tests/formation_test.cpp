@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -133,10 +134,27 @@ TEST(Formation, RingTurnsBackOneDegreeThenTwo) {
     EXPECT_EQ(g.enemies[0].y, 122.0f + 8);
     EXPECT_EQ(g.enemies[0].angle, 359);
     EXPECT_EQ(g.enemies[1].angle, 14);
-    for (int i = 0; i < 13; i++) g.enemies[23 - i].alive = false;
+    for (int i = 0; i < 12; i++) g.enemies[23 - i].alive = false;
     moveFormation(&g);
-    EXPECT_EQ(g.enemies[0].angle, 357);
-    EXPECT_EQ(g.enemies[1].angle, 12);
+    EXPECT_EQ(g.enemies[0].angle, 358);
+    g.enemies[11].alive = false;
+    moveFormation(&g);
+    EXPECT_EQ(g.enemies[0].angle, 356);
+    EXPECT_EQ(g.enemies[1].angle, 11);
+}
+
+// Frames last six ticks; the vee runs its eight-frame cycle backward, the pictures start on frame 0
+// and the pairs all change together.
+TEST(Formation, AnimationCycles) {
+    const struct { int32_t wave, moves, frame, sprite; } cases[] = {
+        {1, 1, 2, 1002}, {1, 6, 2, 1002}, {1, 7, 3, 1001}, {9, 1, 0, 1024}, {9, 7, 7, 1025},
+        {7, 1, 1, 1019}, {2, 4, 1, 1004}, {2, 5, 2, 1005}};
+    for (const auto& c : cases) {
+        Game g = built(c.wave);
+        moveTimes(&g, c.moves);
+        EXPECT_EQ(g.enemies[0].frame, c.frame) << c.wave << " after " << c.moves;
+        EXPECT_EQ(g.enemies[0].sprite, c.sprite) << c.wave << " after " << c.moves;
+    }
 }
 
 TEST(Formation, SweepTurnsAtItsBoundsAndStepsDown) {
@@ -169,6 +187,29 @@ TEST(Formation, SwayStartsAtItsLeftBound) {
         EXPECT_EQ(g.formationStepX, 2);
         moveFormation(&g);
         EXPECT_EQ(g.formationX, 62);
+    }
+}
+
+// Over a long run every formation offset sweeps exactly its own range.
+TEST(Formation, FormationOffsetsStayWithinTheirBounds) {
+    const struct { int32_t wave, minX, maxX, minY, maxY; } cases[] = {
+        {1, 0, 0, 0, 0},       {2, 0, 0, 0, 100},     {3, 0, 288, 16, 210},  {4, 0, 0, 0, 0},
+        {5, 1, 296, 16, 210},  {6, 60, 308, 0, 0},    {7, 0, 248, 16, 160},  {8, 0, 0, 0, 0},
+        {10, 60, 308, 0, 0},   {11, 0, 0, -50, 80},   {12, 0, 0, 0, 100},    {14, 0, 288, 16, 210}};
+    for (const auto& c : cases) {
+        Game g = built(c.wave);
+        int32_t minX = g.formationX, maxX = minX, minY = g.formationY, maxY = minY;
+        for (int i = 0; i < 20000; i++) {
+            moveFormation(&g);
+            minX = std::min(minX, g.formationX);
+            maxX = std::max(maxX, g.formationX);
+            minY = std::min(minY, g.formationY);
+            maxY = std::max(maxY, g.formationY);
+        }
+        EXPECT_EQ(minX, c.minX) << c.wave;
+        EXPECT_EQ(maxX, c.maxX) << c.wave;
+        EXPECT_EQ(minY, c.minY) << c.wave;
+        EXPECT_EQ(maxY, c.maxY) << c.wave;
     }
 }
 

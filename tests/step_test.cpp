@@ -301,6 +301,7 @@ TEST(Step, ClearingAWaveBuildsTheNextAndGrantsAShipEveryFifth) {
         place(&g.shots[0], last->x, last->y + 5.0f, -5.0f);
         place(&g.enemyShots[5], 30.0f, 30.0f, 5.0f);
         g.heat = 30;
+        g.heatTimer = 5;
         g.shipX = 99.0f;
         g.sounds = 0;
         step(&g, InputLeft);
@@ -312,6 +313,7 @@ TEST(Step, ClearingAWaveBuildsTheNextAndGrantsAShipEveryFifth) {
         EXPECT_EQ((g.sounds & SoundExtraShip) != 0, c.extra);
         EXPECT_EQ(g.score, pattern[c.wave - 1].points);
         EXPECT_EQ(g.heat, 0);
+        EXPECT_EQ(g.heatTimer, 0);
         EXPECT_EQ(g.speed, 0);
         EXPECT_EQ(g.shipX, 98.0f);
         EXPECT_EQ(g.explosions[0].timer, 0) << "the last enemy's explosion goes with the wave";
