@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    harnessFresh();
+    freshState();
     FILE* pack = fmemopen(classic.data(), classic.size(), "rb");
     if (!pack || !loadResources(pack)) std::abort();
     int fd = memfd_create("cartoon", 0);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "shell/state.h"
-#include "support/packwriter.h"
 
 bool harnessStart() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -12,13 +11,4 @@ bool harnessStart() {
     a.window = SDL_CreateWindow("fuzz", 0, 0, 512, 384, SDL_WINDOW_HIDDEN);
     a.renderer = a.window ? SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     return a.renderer != nullptr;
-}
-
-void harnessFresh() {
-    destroyArt();
-    SDL_Window* window = a.window;
-    SDL_Renderer* renderer = a.renderer;
-    resetState();
-    a.window = window;
-    a.renderer = renderer;
 }

@@ -4,15 +4,6 @@
 
 #include "assets/resources.h"
 
-void PackTest::freshState() {
-    destroyArt();
-    SDL_Window* window = a.window;
-    SDL_Renderer* renderer = a.renderer;
-    resetState();
-    a.window = window;
-    a.renderer = renderer;
-}
-
 bool PackTest::loadClassic(const Bytes& bytes) {
     freshState();
     FILE* stream = openBytes(bytes);

@@ -5,8 +5,6 @@
 
 class PackTest : public RendererTest {
 protected:
-    // Destroys the textures of the last load and zeroes the state, keeping window and renderer.
-    void freshState();
     // freshState, then loadResources of the bytes.
     bool loadClassic(const Bytes& bytes);
 };

@@ -151,7 +151,7 @@ static void destroy(SDL_Texture** slot) {
     *slot = nullptr;
 }
 
-void destroyArt() {
+static void destroyArt() {
     for (Sprite& sprite : a.art) {
         destroy(&sprite.textures[0]);
         destroy(&sprite.textures[1]);
@@ -162,4 +162,13 @@ void destroyArt() {
         destroy(&a.pictures[i][1]);
         destroy(&a.backdrop[i]);
     }
+}
+
+void freshState() {
+    destroyArt();
+    SDL_Window* window = a.window;
+    SDL_Renderer* renderer = a.renderer;
+    resetState();
+    a.window = window;
+    a.renderer = renderer;
 }

@@ -53,5 +53,6 @@ FILE* openBytes(const Bytes& bytes);
 gzFile openGzipBytes(const Bytes& bytes);
 bool writeBytes(const char* path, const Bytes& bytes);
 
-// Destroys every texture that the loaders put into a, so that many loads can share one renderer.
-void destroyArt();
+// Destroys every texture that the loaders put into a and zeroes the state, keeping the window and
+// the renderer, so that many loads can share one renderer.
+void freshState();
