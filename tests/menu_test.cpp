@@ -231,14 +231,7 @@ TEST_F(Menu, HoverHighlightsButNeverActivates) {
 }
 
 TEST_F(Menu, SoundOffSilencesTheOpenDevice) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    SDL_AudioSpec want = {};
-    want.freq = 22050;
-    want.format = AUDIO_S16LSB;
-    want.channels = 1;
-    want.samples = 512;
-    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(openTestAudio());
     a.audio.voices[2].count = 3;
     a.audio.voices[2].remaining = 40;
     goToScene(ScenePrefs);
@@ -247,6 +240,4 @@ TEST_F(Menu, SoundOffSilencesTheOpenDevice) {
     EXPECT_FALSE(a.settings.soundEffects);
     EXPECT_EQ(a.audio.voices[2].remaining, 0);
     EXPECT_EQ(a.audio.voices[2].count, 0);
-    SDL_CloseAudioDevice(a.audioDevice);
-    a.audioDevice = 0;
 }

@@ -103,26 +103,8 @@ TEST_F(Tick, GameOverRoutesAfter155Ticks) {
     }
 }
 
-class TickSound : public Tick {
-protected:
-    void SetUp() override {
-        Tick::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        SDL_AudioSpec want = {};
-        want.freq = 22050;
-        want.format = AUDIO_S16LSB;
-        want.channels = 1;
-        want.samples = 512;
-        a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_CloseAudioDevice(a.audioDevice);
-        Tick::TearDown();
-    }
-};
-
-TEST_F(TickSound, SoundsAreHandedOnOnlyWithSoundOnAndAlwaysCleared) {
+TEST_F(Tick, SoundsAreHandedOnOnlyWithSoundOnAndAlwaysCleared) {
+    ASSERT_NO_FATAL_FAILURE(openTestAudio());
     a.game.scene = SceneTitle;
     a.settings.soundEffects = false;
     a.game.sounds = SoundShot | SoundHyperspace;

@@ -56,24 +56,16 @@ static void gameOverKey(int32_t sc) {
         completeRun();
 }
 
-// An armed CLEAR HIGH SCORES is disarmed first, so one Escape never leaves with it armed.
+// An armed CLEAR HIGH SCORES is disarmed first, so one Escape never leaves with it armed. On the
+// hall of fame, help and about screens Escape does what any activation does there: go back.
 static void menuEscape() {
-    switch (static_cast<Scene>(a.game.scene)) {
-    case SceneTitle: a.quitRequested = true; break;
-    case SceneAbout: goTo(ScenePrefs); break;
-    case ScenePrefs:
+    if (a.game.scene == SceneTitle) {
+        a.quitRequested = true;
+    } else if (a.game.scene == ScenePrefs) {
         if (a.confirmClear) a.confirmClear = false;
         else goTo(SceneTitle);
-        break;
-    case SceneHall:
-    case SceneHelp: goTo(SceneTitle); break;
-    case SceneHyperspace:
-    case SceneWaveIntro:
-    case ScenePlay:
-    case ScenePause:
-    case SceneShipLost:
-    case SceneGameOver:
-    case SceneNameEntry: break;
+    } else {
+        choose(false, false);
     }
 }
 

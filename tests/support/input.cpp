@@ -56,6 +56,17 @@ void loseFocus() {
     event(&e);
 }
 
+void openTestAudio() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    SDL_AudioSpec want = {};
+    want.freq = 22050;
+    want.format = AUDIO_S16LSB;
+    want.channels = 1;
+    want.samples = 512;
+    a.audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    ASSERT_NE(a.audioDevice, 0u) << SDL_GetError();
+}
+
 void InputTest::SetUp() {
     TempDirTest::SetUp();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -69,6 +80,7 @@ void InputTest::SetUp() {
 
 void InputTest::TearDown() {
     a.prefPath = nullptr;
+    if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_Quit();
     TempDirTest::TearDown();
 }

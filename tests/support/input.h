@@ -17,6 +17,8 @@ void moveMouse(int32_t x, int32_t y);
 // Left button down and up at (x, y).
 void clickAt(int32_t x, int32_t y);
 void loseFocus();
+// Opens an audio device on SDL's dummy driver into a.audioDevice.
+void openTestAudio();
 
 // The state right after start-up on the title screen: default settings, video up on the dummy
 // driver (text input needs it) and a fresh preference folder of its own.
