@@ -184,8 +184,8 @@ static bool hitEnemyShot(Game* game, Shot* laser) {
     return false;
 }
 
-// Destroys the first living enemy the laser shot touches. The score wraps to 0 rather than
-// reaching eight digits, which the score display and the hall of fame cannot show.
+// Destroys the first living enemy the laser shot touches. The score is a seven-digit counter:
+// it rolls over to 0 rather than reach eight digits.
 static void hitEnemy(Game* game, Shot* laser) {
     for (int32_t i = 0; i < game->enemyCount; i++) {
         Enemy* e = &game->enemies[i];
