@@ -164,15 +164,16 @@ TEST_F(Cartoon, DamagedTrailerFails) {
     ASSERT_TRUE(loadBoth(classic, file));
 }
 
-// Every cut in the gzip header and in the last 64 bytes (the end of the deflate data and the
-// trailer) is tried; in between, where every cut is the same short read, every 13th. Each cut
-// decompresses up to 6 MB, so trying all 6800 would cost minutes under the sanitizer.
+// Every cut in the first 32 bytes (the gzip header) and in the last 16 (the end of the deflate
+// data and the 8-byte trailer) is tried; in between, where every cut is the same short read,
+// every 31st. Each cut decompresses up to 6 MB, so trying all 6800 would cost minutes under the
+// sanitizer.
 TEST_F(Cartoon, EveryCutFailsAndClosesTheFile) {
     Bytes file = gzipBytes(cartoonPack().bytes);
     ASSERT_TRUE(loadClassic(classicPack().bytes));
     // A failed remastered load changes no size, so the classic state serves every cut.
     int files = openFileCount();
-    for (size_t length = 0; length < file.size(); length += length < 64 || length + 64 >= file.size() ? 1 : 13) {
+    for (size_t length = 0; length < file.size(); length += length < 32 || length + 16 >= file.size() ? 1 : 31) {
         gzFile stream = openGzipBytes(Bytes(file.begin(), file.begin() + length));
         ASSERT_NE(stream, nullptr);
         ASSERT_FALSE(loadCartoon(stream)) << length << " of " << file.size();

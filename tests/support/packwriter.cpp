@@ -11,6 +11,11 @@ void putWord(Bytes& bytes, int value) {
     putByte(bytes, value >> 8 & 0xff);
 }
 
+// fwrite of nothing may not be given the null data of an empty vector.
+static bool putAll(FILE* file, const Bytes& bytes) {
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
 static void putPixel(Bytes& bytes, uint32_t rgba) {
     for (int shift = 0; shift < 32; shift += 8) putByte(bytes, rgba >> shift & 0xff);
 }
@@ -120,7 +125,7 @@ Bytes gzipBytes(const Bytes& content, int level) {
 FILE* openBytes(const Bytes& bytes) {
     FILE* file = std::tmpfile();
     if (!file) return nullptr;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+    if (!putAll(file, bytes) || std::fflush(file) != 0) {
         std::fclose(file);
         return nullptr;
     }
@@ -142,7 +147,7 @@ gzFile openGzipBytes(const Bytes& bytes) {
 bool writeBytes(const char* path, const Bytes& bytes) {
     FILE* file = std::fopen(path, "wb");
     if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool ok = putAll(file, bytes);
     return std::fclose(file) == 0 && ok;
 }
 
