@@ -37,53 +37,42 @@ static void hold(int32_t scancode) {
     pushKey(SDL_KEYUP, scancode, 0);
 }
 
-enum : int32_t {
-    KeyF = 9,
-    KeyP = 19,
-    KeyX = 27,
-    KeyReturn = 40,
-    KeyEscape = 41,
-    KeySpace = 44,
-    KeyLeft = 80,
-    KeyDown = 81,
-};
-
 static bool startsAndSteers() {
-    tap(KeyReturn, KMOD_ALT);
+    tap(SDL_SCANCODE_RETURN, KMOD_ALT);
     if (a.game.scene != SceneWaveIntro || !a.settings.mouseControl) return false;
     ticks(181);
     if (a.game.scene != ScenePlay) return false;
-    hold(KeyLeft);
+    hold(SDL_SCANCODE_LEFT);
     float afterLeft = a.game.shipX;
     if (!(afterLeft < 256.0f)) return false;
-    hold(KeyX);
+    hold(SDL_SCANCODE_X);
     return a.game.shipX > afterLeft;
 }
 
 static bool firesPausesAndLeaves() {
-    tap(KeySpace, 0);
+    tap(SDL_SCANCODE_SPACE, 0);
     ticks(1);
     if (!a.game.shots[0].active) return false;
-    tap(KeyP, 0);
+    tap(SDL_SCANCODE_P, 0);
     if (a.game.scene != ScenePause) return false;
-    tap(KeySpace, 0);
+    tap(SDL_SCANCODE_SPACE, 0);
     if (a.game.scene != ScenePlay) return false;
-    tap(KeyEscape, 0);
+    tap(SDL_SCANCODE_ESCAPE, 0);
     return a.game.scene == SceneTitle;
 }
 
 static bool rebindsFire() {
-    tap(KeyDown, 0);
-    tap(KeyReturn, 0);
+    tap(SDL_SCANCODE_DOWN, 0);
+    tap(SDL_SCANCODE_RETURN, 0);
     if (a.game.scene != ScenePrefs) return false;
     a.menuCursor = 6; // the FIRE row
-    tap(KeyReturn, 0);
-    tap(KeyF, 0);
-    if (a.settings.bindings[2] != KeyF) return false;
-    tap(KeyEscape, 0);
-    tap(KeyReturn, KMOD_ALT);
+    tap(SDL_SCANCODE_RETURN, 0);
+    tap(SDL_SCANCODE_F, 0);
+    if (a.settings.bindings[2] != SDL_SCANCODE_F) return false;
+    tap(SDL_SCANCODE_ESCAPE, 0);
+    tap(SDL_SCANCODE_RETURN, KMOD_ALT);
     ticks(181);
-    tap(KeyF, 0);
+    tap(SDL_SCANCODE_F, 0);
     ticks(1);
     return a.game.scene == ScenePlay && a.game.shots[0].active;
 }

@@ -17,7 +17,6 @@
 #include "text/utf8.h"
 
 enum : int32_t {
-    KeyRight = 79,
     LanguageRow = 7, // the LANGUAGE item of the preferences screen
 };
 
@@ -33,10 +32,6 @@ static const struct {
     {16, 121},                                         // GRAYSCALE value
     {24, 130},                                         // key-capture prompt
 };
-
-static void applyLanguageRule() {
-    a.activeLanguage = a.settings.language ? a.settings.language : systemLanguage();
-}
 
 static bool preconditionsHold() {
     return a.settings.language == 0 && a.activeLanguage == systemLanguage() && matchLanguage("fr-CH") == 2 &&
@@ -64,14 +59,14 @@ static bool cyclesLanguages() {
     a.menuCursor = LanguageRow;
     a.rebinding = -1;
     for (int32_t language = 1; language <= LanguageCount; language++) {
-        tap(KeyRight, 0);
+        tap(SDL_SCANCODE_RIGHT, 0);
         if (a.settings.language != language || a.activeLanguage != language) return false;
         SDL_Event changed = {};
         changed.type = SDL_LOCALECHANGED;
         event(&changed);
         if (a.activeLanguage != language || !catalogFits(language)) return false;
     }
-    tap(KeyRight, 0);
+    tap(SDL_SCANCODE_RIGHT, 0);
     return a.settings.language == 0 && a.activeLanguage == systemLanguage();
 }
 
@@ -84,7 +79,7 @@ static bool roundTrips() {
     a.settings.language = LanguageFrench;
     save();
     loadSettings();
-    applyLanguageRule();
+    a.activeLanguage = languageInUse(a.settings.language);
     return oldRead && a.activeLanguage == LanguageFrench && a.settings.hallOfFame[0].score == 1234 &&
            std::strcmp(a.settings.hallOfFame[0].name, "M\xC3\x9CNZE") == 0;
 }
@@ -106,7 +101,7 @@ static bool preferencesSurvive(const char* folder) {
     a.prefPath = nullptr;
     if (!ok) return false;
     loadSettings();
-    applyLanguageRule();
+    a.activeLanguage = languageInUse(a.settings.language);
     return true;
 }
 

@@ -99,7 +99,7 @@ static bool startUp(const Options* options) {
     if (!openWindow(options) || !openRenderer(options) || !loadPacks(options)) return false;
     if (!options->smoke) a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
     loadSettings();
-    a.activeLanguage = a.settings.language ? a.settings.language : systemLanguage();
+    a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
     enterTitle();
     return true;
