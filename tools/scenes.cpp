@@ -49,6 +49,16 @@ static cairo_pattern_t* sheen(double x0, double y0, double x1, double y1, double
     return p;
 }
 
+// Adds an arc of a tilted ellipse centred on (x, y) to the path.
+static void tiltedArc(cairo_t* cr, double x, double y, double tilt, double rx, double ry, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+}
+
 static void fillWith(cairo_t* cr, cairo_pattern_t* pattern) {
     cairo_set_source(cr, pattern);
     cairo_fill_preserve(cr);
@@ -109,20 +119,10 @@ static void magpie(cairo_t* cr) {
     fillWith(cr, sheen(34, 6, 100, 50, 0.85));
     ink(cr, 2);
     // Body and head in black, the white belly.
-    cairo_save(cr);
-    cairo_translate(cr, 96, 58);
-    cairo_rotate(cr, -0.26);
-    cairo_scale(cr, 32, 13);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-    cairo_restore(cr);
+    tiltedArc(cr, 96, 58, -0.26, 32, 13, 0, 2 * pi);
     fillRgb(cr, 0.07, 0.08, 0.13);
     ink(cr, 2);
-    cairo_save(cr);
-    cairo_translate(cr, 98, 64);
-    cairo_rotate(cr, -0.26);
-    cairo_scale(cr, 20, 6.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-    cairo_restore(cr);
+    tiltedArc(cr, 98, 64, -0.26, 20, 6.5, 0, 2 * pi);
     fillRgb(cr, 0.96, 0.97, 1.0);
     cairo_new_path(cr);
     cairo_arc(cr, 128, 42, 12, 0, 2 * pi);
@@ -170,12 +170,7 @@ static void planet(cairo_t* cr, double x, double y, double r) {
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     // A thin ring, tilted.
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.32);
-    cairo_scale(cr, r * 1.7, r * 0.32);
-    cairo_arc(cr, 0, 0, 1, pi * 1.02, pi * 1.98);
-    cairo_restore(cr);
+    tiltedArc(cr, x, y, -0.32, r * 1.7, r * 0.32, pi * 1.02, pi * 1.98);
     cairo_set_source_rgba(cr, 0.55, 0.85, 0.95, 0.55);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
