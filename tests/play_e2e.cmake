@@ -7,7 +7,7 @@ if(XVFB_RUN AND XDOTOOL)
              COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:void-magpie>
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     # Serial: the scripts play in real time on fixed waits, which a loaded machine would stretch.
-    set_tests_properties(PlayEndToEnd.${script} PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
+    set_tests_properties(PlayEndToEnd.${script} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   endforeach()
 endif()

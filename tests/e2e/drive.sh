@@ -37,6 +37,21 @@ shot() {
   fi
 }
 
+# True when at least count pixels of the given rectangle of the game's 512 x 384 screen
+# (x y width height) are near the colour red green blue, whatever the window's scale.
+# Usage: showing count red green blue x y width height
+showing() {
+  local count=$1 red=$2 green=$3 blue=$4 x=$5 y=$6 w=$7 h=$8 width scale
+  width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+  scale=$(( width / 512 ))
+  import -window "$window" -crop $(( w * scale ))x$(( h * scale ))+$(( x * scale ))+$(( y * scale )) \
+    -depth 8 txt:- 2>/dev/null |
+    awk -v n="$count" -v r="$red" -v g="$green" -v b="$blue" -F'[(),]' '
+      function near(p, q) { return p - q < 24 && q - p < 24 }
+      NR > 1 && near($3, r) && near($4, g) && near($5, b) { seen++ }
+      END { exit seen < n }'
+}
+
 # Waits for the game to end by itself (a hang guard, not a speed check) and expects status 0.
 finished() {
   for _ in $(seq 100); do
