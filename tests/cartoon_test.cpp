@@ -21,20 +21,6 @@ protected:
     bool load(const Bytes& content) { return loadBoth(classicPack().bytes, gzipBytes(content, 1)); }
 };
 
-static void expectTexture(SDL_Texture* texture, int w, int h) {
-    ASSERT_NE(texture, nullptr);
-    Uint32 format;
-    int access, tw, th;
-    SDL_QueryTexture(texture, &format, &access, &tw, &th);
-    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
-    EXPECT_EQ(access, SDL_TEXTUREACCESS_STATIC);
-    EXPECT_EQ(tw, w);
-    EXPECT_EQ(th, h);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(texture, &blend);
-    EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
-}
-
 TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     ASSERT_TRUE(loadClassic(classicPack().bytes));
     SDL_Texture* classicSprite = a.art[1000].textures[0];
@@ -43,11 +29,11 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     ASSERT_TRUE(loadCartoon(stream));
     EXPECT_NE(a.art[1000].textures[0], classicSprite);
     for (int i : {0, 1}) {
-        expectTexture(a.art[1000].textures[i], 32, 32);
-        expectTexture(a.art[2000].textures[i], 64, 64);
-        expectTexture(a.pictures[i][0], 20, 12);
-        expectTexture(a.pictures[i][1], 12, 8);
-        expectTexture(a.backdrop[i], 1024, 768);
+        expectTexture(a.art[1000].textures[i], SDL_TEXTUREACCESS_STATIC, 32, 32);
+        expectTexture(a.art[2000].textures[i], SDL_TEXTUREACCESS_STATIC, 64, 64);
+        expectTexture(a.pictures[i][0], SDL_TEXTUREACCESS_STATIC, 20, 12);
+        expectTexture(a.pictures[i][1], SDL_TEXTUREACCESS_STATIC, 12, 8);
+        expectTexture(a.backdrop[i], SDL_TEXTUREACCESS_STATIC, 1024, 768);
     }
     EXPECT_EQ(a.art[1000].size, 4);
     EXPECT_EQ(a.art[2000].size, 8);
@@ -55,7 +41,7 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     EXPECT_EQ(a.pictureRects[0].w, title.w);
     EXPECT_EQ(a.fontHeight, 12);
     for (int slot = 0; slot < GlyphSlots; slot++) {
-        expectTexture(a.glyphs[slot].texture, 48, 96);
+        expectTexture(a.glyphs[slot].texture, SDL_TEXTUREACCESS_STATIC, 48, 96);
         EXPECT_EQ(a.glyphs[slot].width, slot ? 6 : 0);
         EXPECT_EQ(a.glyphs[slot].offset, 0);
         EXPECT_EQ(a.glyphs[slot].advance, 6);

@@ -129,16 +129,9 @@ TEST_F(SmoothArt, TextureHoldsTheBlurredDoublingWithBlendAndLinearScaling) {
     for (size_t i = 0; i < image.size(); i++) image[i] = i % 3 ? rgba(40 * i, 255 - 30 * i, 7 * i, 60 * i) : 0;
     SDL_Texture* texture = smoothArt(a.renderer, image.data(), 3, 2);
     ASSERT_NE(texture, nullptr);
-    Uint32 format;
-    int access, w, h;
-    SDL_QueryTexture(texture, &format, &access, &w, &h);
-    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
-    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
-    SDL_BlendMode blend;
+    expectTexture(texture, SDL_TEXTUREACCESS_STREAMING, 12, 8);
     SDL_ScaleMode scale;
-    SDL_GetTextureBlendMode(texture, &blend);
     SDL_GetTextureScaleMode(texture, &scale);
-    EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
     EXPECT_EQ(scale, SDL_ScaleModeLinear);
     EXPECT_EQ(readTexture(texture), blurred(doubled(doubled(image, 3, 2), 6, 4), 12, 8));
 }

@@ -1,5 +1,7 @@
 #include "support/readback.h"
 
+#include <gtest/gtest.h>
+
 #include "shell/state.h"
 
 std::vector<uint32_t> readTexture(SDL_Texture* texture) {
@@ -20,4 +22,18 @@ std::vector<uint32_t> readTexture(SDL_Texture* texture) {
     if (target) SDL_DestroyTexture(target);
     if (!ok) pixels.clear();
     return pixels;
+}
+
+void expectTexture(SDL_Texture* texture, int access, int w, int h) {
+    ASSERT_NE(texture, nullptr);
+    Uint32 format;
+    int made, tw, th;
+    SDL_QueryTexture(texture, &format, &made, &tw, &th);
+    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_EQ(made, access);
+    EXPECT_EQ(tw, w);
+    EXPECT_EQ(th, h);
+    SDL_BlendMode blend;
+    SDL_GetTextureBlendMode(texture, &blend);
+    EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
 }

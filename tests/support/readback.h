@@ -1,4 +1,5 @@
-// Reads a texture's pixels back through the renderer (R G B A bytes, row by row).
+// Reads a texture's pixels back through the renderer (R G B A bytes, row by row), and checks how
+// a texture was made.
 #pragma once
 #include <SDL.h>
 #include <cstdint>
@@ -6,3 +7,6 @@
 
 // Empty when the texture cannot be read. Uses the renderer in a.
 std::vector<uint32_t> readTexture(SDL_Texture* texture);
+
+// Expects an ABGR8888 texture of the given access and size that blends.
+void expectTexture(SDL_Texture* texture, int access, int w, int h);
