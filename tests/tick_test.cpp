@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "game/tick.h"
+#include "shell/tick.h"
 #include "support/input.h"
 
 using Tick = InputTest;

@@ -1,6 +1,5 @@
 #include "frontend/draw.h"
 
-#include "frontend/capture.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
 #include "frontend/play_screen.h"
@@ -45,13 +44,16 @@ static void content(int32_t value) {
     if (value > SceneNameEntry) drawPlay();
 }
 
-void draw() {
+void drawScene() {
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
     SDL_RenderClear(a.renderer);
     int32_t value = a.game.scene;
     backdrop();
     stars(value);
     content(value);
-    capture();
+}
+
+void draw() {
+    drawScene();
     SDL_RenderPresent(a.renderer);
 }

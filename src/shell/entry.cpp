@@ -10,7 +10,7 @@
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
-#include "game/tick.h"
+#include "shell/tick.h"
 #include "persist/settings.h"
 #include "shell/options.h"
 #include "shell/pacing.h"

@@ -4,8 +4,9 @@
 
 #include "frontend/draw.h"
 #include "frontend/menu.h"
-#include "frontend/shortcuts.h"
-#include "persist/selftest.h"
+#include "selftest/capture.h"
+#include "selftest/languages.h"
+#include "selftest/shortcuts.h"
 #include "shell/state.h"
 #include "text/font.h"
 
@@ -25,6 +26,13 @@ static void enterScene(int32_t value) {
     resetMenu();
 }
 
+// A frame of the smoke run: drawn, captured before it is presented, then presented.
+static void show() {
+    drawScene();
+    capture();
+    SDL_RenderPresent(a.renderer);
+}
+
 int runSmoke(const Options* options) {
     if (!fontSpacingHolds(options->classicArt)) {
         std::fputs("Font spacing could not be loaded.\n", stderr);
@@ -35,18 +43,18 @@ int runSmoke(const Options* options) {
         return 1;
     }
     if (options->languageOverride) a.activeLanguage = options->languageOverride;
-    draw();
+    show();
     if (!testShortcuts()) {
         std::fputs("Keyboard integration test failed.\n", stderr);
         return 1;
     }
-    draw();
+    show();
     if (capturePrefix) {
         enterScene(SceneHall);
-        draw();
+        show();
         enterScene(ScenePrefs);
         a.settings.grayscale = true; // shown, never saved
-        draw();
+        show();
     }
     std::fputs("Rendered title and play; checked keyboard controls, six languages and System mode.\n", stdout);
     return 0;

@@ -1,4 +1,4 @@
-#include "game/tick.h"
+#include "shell/tick.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/capture.h"
+#include "selftest/capture.h"
 
 #include <SDL.h>
 

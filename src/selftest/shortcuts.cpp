@@ -1,7 +1,7 @@
-#include "frontend/shortcuts.h"
+#include "selftest/shortcuts.h"
 
 #include "frontend/event.h"
-#include "game/tick.h"
+#include "shell/tick.h"
 #include "shell/state.h"
 
 // Hands every pending key event to event; anything else waiting in the queue is dropped.

@@ -1,4 +1,4 @@
-#include "persist/selftest.h"
+#include "selftest/languages.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include "assets/file.h"
 #include "frontend/event.h"
 #include "frontend/menu.h"
-#include "frontend/shortcuts.h"
 #include "persist/settings.h"
+#include "selftest/shortcuts.h"
 #include "shell/state.h"
 #include "text/catalog.h"
 #include "text/font.h"
