@@ -12,9 +12,7 @@ const int Stretch = 64;
 // Fire pressed every other tick while the mouse sweeps the ship across the field.
 uint64_t busyInput(int tick) {
     float x = static_cast<float>(40 + (tick * 7) % 430);
-    uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return InputMouse | (tick % 2 ? uint64_t{InputFire} : 0) | static_cast<uint64_t>(bits) << 32;
+    return inputWord(InputMouse | (tick % 2 ? uint64_t{InputFire} : 0), x);
 }
 
 int activeShots(const Shot* shots) {

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test twice: an ordinary build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$top/scripts/setup.sh" "$top/build"
+"$top/scripts/setup.sh" "$top/build" -DMAGPIE_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 
-"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF
+"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_WERROR=ON
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")

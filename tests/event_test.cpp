@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/event.h"
+#include "frontend/menu.h"
 #include "support/input.h"
 #include "text/language.h"
 
@@ -137,7 +138,7 @@ TEST_F(Event, GameOverIsLeftByItsKeysAndAClick) {
                                SDL_SCANCODE_F, -1};
     a.settings.bindings[2] = SDL_SCANCODE_F;
     for (int32_t sc : leaving) {
-        goToScene(SceneGameOver);
+        changeScene(SceneGameOver);
         a.game.score = 0;
         if (sc < 0) clickAt(1, 1);
         else tapKey(sc);

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "frontend/layout.h"
 #include "frontend/menu.h"
+#include "frontend/prefs_screen.h"
+#include "frontend/title_screen.h"
+#include "support/fixture.h"
 #include "support/input.h"
+#include "support/screen.h"
 
 using Menu = InputTest;
 
@@ -20,6 +29,54 @@ TEST(MouseItem, BandsIncludeBothEdges) {
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
 }
 
+// Draws the highlighted item alone (no font, no pictures) and returns its bar: x, y, width, height
+// of the lit pixels, which must fill that rectangle.
+static SDL_Rect drawnBar(void (*drawScreen)(), int32_t item) {
+    a.menuCursor = item;
+    SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(a.renderer);
+    drawScreen();
+    std::vector<Rgb> frame = readFrame();
+    int32_t left = ScreenWidth, right = -1, top = ScreenHeight, bottom = -1, count = 0;
+    for (int32_t y = 0; y < ScreenHeight; y++)
+        for (int32_t x = 0; x < ScreenWidth; x++) {
+            if (frame[y * ScreenWidth + x] == Rgb{0, 0, 0}) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            count++;
+        }
+    SDL_Rect bar = {left, top, right - left + 1, bottom - top + 1};
+    EXPECT_EQ(count, bar.w * bar.h) << "item " << item << ": the lit pixels are not one bar";
+    return bar;
+}
+
+using MenuBars = RendererTest;
+
+// Wherever a screen draws an item's bar, the mouse finds that item on every corner of it, and
+// hovering the middle of it highlights that item.
+TEST_F(MenuBars, EveryDrawnBarSelectsItsItem) {
+    const struct {
+        int32_t scene, items;
+        void (*drawScreen)();
+    } screens[] = {{SceneTitle, TitleItems, drawTitle}, {ScenePrefs, PrefsRows, drawPrefs}};
+    for (const auto& s : screens) {
+        for (int32_t item = 0; item < s.items; item++) {
+            SCOPED_TRACE(::testing::Message() << "scene " << s.scene << " item " << item);
+            changeScene(s.scene);
+            SDL_Rect bar = drawnBar(s.drawScreen, item);
+            ASSERT_GT(bar.w, 0);
+            int32_t right = bar.x + bar.w - 1, bottom = bar.y + bar.h - 1;
+            for (auto [x, y] : {std::pair{bar.x, bar.y}, {right, bar.y}, {bar.x, bottom}, {right, bottom}})
+                EXPECT_EQ(mouseItem(s.scene, x, y), item) << x << "," << y;
+            a.menuCursor = (item + 1) % s.items;
+            moveMouse(bar.x + bar.w / 2, bar.y + bar.h / 2);
+            EXPECT_EQ(a.menuCursor, item);
+        }
+    }
+}
+
 TEST_F(Menu, ArrowsWrapAroundAndRepeatsDoNotMove) {
     tapKey(SDL_SCANCODE_UP);
     EXPECT_EQ(a.menuCursor, 4);
@@ -30,7 +87,7 @@ TEST_F(Menu, ArrowsWrapAroundAndRepeatsDoNotMove) {
     releaseKey(SDL_SCANCODE_DOWN);
     EXPECT_EQ(a.menuCursor, 1);
 
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 10;
     tapKey(SDL_SCANCODE_DOWN);
     EXPECT_EQ(a.menuCursor, 0);
@@ -43,14 +100,14 @@ TEST_F(Menu, TitleItemsLeadToTheirScreens) {
         int32_t item, scene;
     } cases[] = {{1, ScenePrefs}, {2, SceneHall}, {3, SceneHelp}};
     for (const Case& c : cases) {
-        goToScene(SceneTitle);
+        changeScene(SceneTitle);
         a.menuCursor = c.item;
         tapKey(SDL_SCANCODE_KP_ENTER);
         EXPECT_EQ(a.game.scene, c.scene) << c.item;
         EXPECT_EQ(a.menuCursor, 0);
         EXPECT_EQ(a.rebinding, -1);
     }
-    goToScene(SceneTitle);
+    changeScene(SceneTitle);
     a.menuCursor = 4;
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(a.quitRequested);
@@ -67,7 +124,7 @@ TEST_F(Menu, NewGameByKeyOrClickWithAndWithoutAlt) {
         {true, KMOD_LALT, SceneWaveIntro},
     };
     for (const Case& c : cases) {
-        goToScene(SceneTitle);
+        changeScene(SceneTitle);
         if (c.click) {
             SDL_SetModState(static_cast<SDL_Keymod>(c.alt));
             clickAt(200, 220);
@@ -88,7 +145,7 @@ TEST_F(Menu, SpaceChoosesOnTheTitleOnly) {
     tapKey(SDL_SCANCODE_SPACE);
     EXPECT_EQ(a.game.scene, SceneHyperspace);
 
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 10;
     tapKey(SDL_SCANCODE_SPACE);
     EXPECT_EQ(a.game.scene, ScenePrefs);
@@ -104,20 +161,20 @@ TEST_F(Menu, ClicksOnTheTitleBandsAndOnTheBackScreens) {
 
     const int32_t back[][2] = {{SceneHall, SceneTitle}, {SceneHelp, SceneTitle}, {SceneAbout, ScenePrefs}};
     for (const auto& b : back) {
-        goToScene(b[0]);
+        changeScene(b[0]);
         clickAt(5, 5);
         EXPECT_EQ(a.game.scene, b[1]) << b[0];
     }
 }
 
 TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.settings.shipModel, 5);
     tapKey(SDL_SCANCODE_RIGHT);
     tapKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(a.settings.shipModel, 1);
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 1 29 27 44 0\n");
+    expectSaved();
 
     a.menuCursor = 2;
     tapKey(SDL_SCANCODE_RIGHT);
@@ -125,7 +182,7 @@ TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_TRUE(a.settings.grayscale);
     EXPECT_FALSE(a.settings.mouseControl);
-    EXPECT_EQ(savedFile(), "VM3 0 1 1 1 29 27 44 0\n");
+    expectSaved();
 
     // Left and Right do nothing on rows without a value to cycle.
     a.menuCursor = 9;
@@ -139,11 +196,11 @@ TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
     std::remove(path("arcade.txt").c_str());
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(a.rebinding, 1);
-    EXPECT_EQ(savedFile(), "VM3 0 1 1 1 29 27 44 0\n");
+    expectSaved();
 }
 
 TEST_F(Menu, LanguageCyclesThroughSystemAndTheSixLanguages) {
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 7;
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.settings.language, 6);
@@ -155,17 +212,17 @@ TEST_F(Menu, LanguageCyclesThroughSystemAndTheSixLanguages) {
     tapKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(a.settings.language, 1);
     EXPECT_EQ(a.activeLanguage, 1);
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 1\n");
+    expectSaved();
 }
 
 TEST_F(Menu, ClearHighScoresArmsThenClears) {
     a.settings.hallOfFame[0] = {700, 3, "ADA"};
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 8;
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(a.confirmClear);
     EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n700 3 ADA\n");
+    expectSaved();
 
     // Disarmed by moving off the item (key or hover) and by Escape, which stays on the screen.
     tapKey(SDL_SCANCODE_DOWN);
@@ -187,7 +244,7 @@ TEST_F(Menu, ClearHighScoresArmsThenClears) {
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_FALSE(a.confirmClear);
     EXPECT_EQ(a.settings.hallOfFame[0].score, 0);
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n");
+    expectSaved();
 
     tapKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(a.game.scene, SceneTitle);
@@ -202,7 +259,7 @@ TEST_F(Menu, EscapeOnEachMenuScreen) {
         {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false},
     };
     for (const Case& c : cases) {
-        goToScene(c.from);
+        changeScene(c.from);
         a.menuCursor = 1;
         a.quitRequested = false;
         tapKey(SDL_SCANCODE_ESCAPE);
@@ -218,7 +275,7 @@ TEST_F(Menu, HoverHighlightsButNeverActivates) {
     moveMouse(10, 10);
     EXPECT_EQ(a.menuCursor, 2);
 
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 6;
     tapKey(SDL_SCANCODE_RETURN);
     ASSERT_EQ(a.rebinding, 2);
@@ -234,7 +291,7 @@ TEST_F(Menu, SoundOffSilencesTheOpenDevice) {
     ASSERT_NO_FATAL_FAILURE(openTestAudio());
     a.audio.voices[2].count = 3;
     a.audio.voices[2].remaining = 40;
-    goToScene(ScenePrefs);
+    changeScene(ScenePrefs);
     a.menuCursor = 1;
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_FALSE(a.settings.soundEffects);

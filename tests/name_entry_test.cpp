@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "frontend/layout.h"
+#include "frontend/menu.h"
 #include "frontend/name_entry.h"
 #include "support/input.h"
 #include "text/catalog.h"
@@ -69,7 +71,9 @@ TEST_F(NameEntry, TypingThroughEventsAndSaving) {
     tapKey(SDL_SCANCODE_KP_ENTER);
     EXPECT_EQ(a.game.scene, SceneHall);
     EXPECT_FALSE(SDL_IsTextInputActive());
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 44 0\n1200 4 AB_C\n");
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 1200);
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "AB_C");
+    expectSaved();
 }
 
 TEST_F(NameEntry, TextOutsideNameEntryIsIgnored) {
@@ -86,7 +90,7 @@ TEST_F(NameEntry, EscapeStoresTheAnonymousNameOfTheLanguageInUse) {
         endRun(300 + c.language);
         tapKey(SDL_SCANCODE_ESCAPE);
         EXPECT_EQ(a.game.scene, SceneHall);
-        EXPECT_STREQ(a.settings.hallOfFame[0].name, message(c.language, 53)) << c.language;
+        EXPECT_STREQ(a.settings.hallOfFame[0].name, message(c.language, MsgAnonymous)) << c.language;
     }
     EXPECT_STREQ(a.settings.hallOfFame[1].name, "ANONYMOUS");
 }
@@ -123,9 +127,7 @@ TEST_F(NameEntry, TenthEntryTieAndScoresThatDoNotQualify) {
     EXPECT_STREQ(a.settings.hallOfFame[9].name, "P8");
     EXPECT_STREQ(a.settings.hallOfFame[7].name, "P7");
     EXPECT_EQ(a.menuCursor, 0);
-    std::string file = savedFile();
-    EXPECT_NE(file.find("500 4 NEW\n500 2 P8\n"), std::string::npos) << file;
-    EXPECT_EQ(file.find("P9"), std::string::npos);
+    expectSaved();
 }
 
 TEST_F(NameEntry, ZeroScoreIsNeverEntered) {
@@ -139,10 +141,10 @@ TEST_F(NameEntry, ZeroScoreIsNeverEntered) {
 }
 
 TEST_F(NameEntry, KeyCaptureRefusesCancelsAndStores) {
-    goToScene(ScenePrefs);
-    a.menuCursor = 5;
+    changeScene(ScenePrefs);
+    a.menuCursor = PrefsRightKey;
     tapKey(SDL_SCANCODE_RETURN);
-    ASSERT_EQ(a.rebinding, 1);
+    ASSERT_EQ(a.rebinding, BindRight);
     std::remove(path("arcade.txt").c_str());
     tapKey(SDL_SCANCODE_Z);      // bound to LEFT: refused, still waiting
     tapKey(SDL_SCANCODE_SPACE);  // bound to FIRE
@@ -158,15 +160,15 @@ TEST_F(NameEntry, KeyCaptureRefusesCancelsAndStores) {
         EXPECT_EQ(a.rebinding, -1) << sc;
         EXPECT_EQ(a.game.scene, ScenePrefs) << sc;
     }
-    EXPECT_EQ(a.settings.bindings[1], SDL_SCANCODE_X);
+    EXPECT_EQ(a.settings.bindings[BindRight], SDL_SCANCODE_X);
     EXPECT_EQ(savedFile(), "");
 
-    a.menuCursor = 6;
+    a.menuCursor = PrefsFireKey;
     tapKey(SDL_SCANCODE_RETURN);
     tapKey(SDL_SCANCODE_F);
-    EXPECT_EQ(a.settings.bindings[2], 9);
+    EXPECT_EQ(a.settings.bindings[BindFire], SDL_SCANCODE_F);
     EXPECT_EQ(a.rebinding, -1);
-    EXPECT_EQ(savedFile(), "VM3 1 1 0 0 29 27 9 0\n");
+    expectSaved();
 
     // The action's own key and the arrows are accepted.
     tapKey(SDL_SCANCODE_RETURN);

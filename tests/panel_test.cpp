@@ -1,6 +1,7 @@
 #include <cstring>
 #include <utility>
 
+#include "assets/gray.h"
 #include "frontend/panel.h"
 #include "support/fixture.h"
 #include "support/screen.h"
@@ -42,7 +43,7 @@ TEST(GrayRule, WeighsGreenMostAndTruncates) {
     };
     const Case cases[] = {{0, 0, 0, 0}, {255, 255, 255, 255}, {255, 0, 0, 76}, {0, 255, 0, 150},
                           {0, 0, 255, 28}, {250, 178, 60, 186}, {255, 62, 60, 119}};
-    for (const Case& c : cases) EXPECT_EQ(grayOf(c.r, c.g, c.b), c.gray) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    for (const Case& c : cases) EXPECT_EQ(grayLevel(c.r, c.g, c.b), c.gray) << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
 // A line is centred by (512 - width) / 2, truncating.

@@ -2,11 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "persist/settings.h"
+#include "support/prefs.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -128,6 +130,31 @@ TEST_F(SettingsTest, AnEleventhEntryLineIsIgnored) {
     }
     loadFrom(file);
     expectSettings(defaults, expected);
+}
+
+// Every field away from its default and a full hall of fame with names beyond ASCII: what save
+// writes, loadSettings gives back unchanged.
+TEST_F(SettingsTest, SaveAndLoadRoundTripEveryField) {
+    Settings& s = a.settings;
+    s.mouseControl = false;
+    s.soundEffects = false;
+    s.grayscale = true;
+    s.shipModel = 5;
+    s.bindings[BindLeft] = 80; // the arrows, and the highest scancode a binding may hold
+    s.bindings[BindRight] = 79;
+    s.bindings[BindFire] = ScancodeEnd - 1;
+    s.language = 6;
+    for (int i = 0; i < HallEntries; i++) {
+        s.hallOfFame[i].score = 9999999 - 1000 * i;
+        s.hallOfFame[i].wave = 14 - i;
+        std::snprintf(s.hallOfFame[i].name, sizeof s.hallOfFame[i].name, "\xC5\x92%d_\xC3\x9F", i);
+    }
+    std::snprintf(s.hallOfFame[9].name, sizeof s.hallOfFame[9].name, "%s", "ABCDEFGHIJKLMNOP");
+    const Settings written = s;
+    save();
+    std::memset(&a.settings, 0, sizeof a.settings);
+    loadSettings();
+    EXPECT_EQ(settingsDifference(a.settings, written), "");
 }
 
 TEST_F(SettingsTest, SavingRewritesAsVersionThree) {

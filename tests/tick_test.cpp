@@ -3,16 +3,11 @@
 #include <cstring>
 
 #include "shell/tick.h"
+#include "audio/synth.h"
+#include "frontend/menu.h"
 #include "support/input.h"
 
 using Tick = InputTest;
-
-static float mouseXOf(uint64_t word) {
-    uint32_t bits = static_cast<uint32_t>(word >> 32);
-    float x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 TEST_F(Tick, SteeringByBindingsAndArrows) {
     struct Case {
@@ -46,7 +41,7 @@ TEST_F(Tick, MouseHandsOverToTheKeysUntilItMovesAgain) {
     moveMouse(300, 200);
     uint64_t word = readControls();
     EXPECT_EQ(word & 0xFFFFFFFFu, InputMouse);
-    EXPECT_EQ(mouseXOf(word), 300.0f);
+    EXPECT_EQ(inputMouseX(word), 300.0f);
 
     pressKey(SDL_SCANCODE_X);
     moveMouse(310, 200);
@@ -54,7 +49,7 @@ TEST_F(Tick, MouseHandsOverToTheKeysUntilItMovesAgain) {
     releaseKey(SDL_SCANCODE_X);
     word = readControls();
     EXPECT_EQ(word & 0xFFFFFFFFu, 0u);
-    EXPECT_EQ(mouseXOf(word), 310.0f); // filled even when the mouse does not steer
+    EXPECT_EQ(inputMouseX(word), 310.0f); // filled even when the mouse does not steer
     moveMouse(320, 200);
     EXPECT_EQ(readControls() & 0xFFFFFFFFu, InputMouse);
 
@@ -118,6 +113,41 @@ TEST_F(Tick, SoundsAreHandedOnOnlyWithSoundOnAndAlwaysCleared) {
     tick();
     EXPECT_EQ(a.game.sounds, 0u);
     EXPECT_NE(std::memcmp(&before, &a.audio, sizeof before), 0);
+}
+
+// Each event of the game starts its own effect and no other: the laser falls on a square voice, the two
+// explosions are the same noise, the jump rises and the extra ship alternates on the other square voice.
+TEST_F(Tick, EachSoundEventStartsItsOwnEffect) {
+    ASSERT_NO_FATAL_FAILURE(openTestAudio());
+    struct Case {
+        const char* name;
+        uint32_t event;
+        int32_t voice, notes, firstPitch, secondPitch;
+    } cases[] = {
+        {"shot", SoundShot, 0, 31, 80, 79},
+        {"hit", SoundHit, 3, 4, 0, -10},
+        {"ship lost", SoundShipLost, 3, 4, 0, -10},
+        {"hyperspace", SoundHyperspace, 1, 8, 60, 65},
+        {"extra ship", SoundExtraShip, 1, 20, 50, 40},
+    };
+    a.settings.soundEffects = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        audioSilence(&a.audio);
+        changeScene(SceneTitle);
+        a.game.sounds = c.event;
+        tick();
+        for (int32_t v = 0; v < 4; v++) {
+            const Voice& voice = a.audio.voices[v];
+            if (v != c.voice) {
+                EXPECT_EQ(voice.count, 0) << "voice " << v;
+                continue;
+            }
+            ASSERT_EQ(voice.count, c.notes);
+            EXPECT_EQ(voice.notes[0].pitch, c.firstPitch);
+            EXPECT_EQ(voice.notes[1].pitch, c.secondPitch);
+        }
+    }
 }
 
 // From the title through real events into play: an arrow steers, a tap between ticks fires once.

@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include "assets/gray.h"
+
 Image blankImage(int width, int height) {
     Image image;
     image.width = width;
@@ -48,7 +50,7 @@ cairo_surface_t* surfaceFromImage(const Image& image) {
 Image grayImage(const Image& image) {
     Image gray = image;
     for (size_t i = 0; i < gray.rgba.size(); i += 4) {
-        uint8_t y = uint8_t((30 * gray.rgba[i] + 59 * gray.rgba[i + 1] + 11 * gray.rgba[i + 2]) / 100);
+        uint8_t y = grayLevel(gray.rgba[i], gray.rgba[i + 1], gray.rgba[i + 2]);
         gray.rgba[i] = gray.rgba[i + 1] = gray.rgba[i + 2] = y;
     }
     return gray;

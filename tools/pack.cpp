@@ -46,7 +46,7 @@ static void putPicture(std::vector<uint8_t>* out, const Image& image, int scale,
 }
 
 std::vector<uint8_t> resourcePack(const ArtSource& art, const Pictures& pictures, const uint8_t* waves) {
-    std::vector<uint8_t> out = {'V', 'M', '1', '3'};
+    std::vector<uint8_t> out(ResourceMagic, ResourceMagic + sizeof ResourceMagic);
     for (const Rgb& c : art.palette) {
         put8(&out, c.r);
         put8(&out, c.g);
@@ -68,16 +68,16 @@ std::vector<uint8_t> resourcePack(const ArtSource& art, const Pictures& pictures
 
 std::vector<uint8_t> cartoonContent(const ArtSource& art, const std::vector<Image>& sprites,
                                     const Pictures& pictures, const Image* glyphs) {
-    std::vector<uint8_t> out = {'C', 'T', '0', '2'};
+    std::vector<uint8_t> out(CartoonMagic, CartoonMagic + sizeof CartoonMagic);
     put16(&out, int(art.sprites.size()));
     for (size_t i = 0; i < art.sprites.size(); i++) {
         put16(&out, art.sprites[i].id);
         put8(&out, art.sprites[i].size);
         putPixels(&out, sprites[i]);
     }
-    putPicture(&out, pictures.title, 4, true);
-    putPicture(&out, pictures.hall, 4, true);
-    putPicture(&out, pictures.backdrop, 2, true);
+    putPicture(&out, pictures.title, CartoonPictureScale, true);
+    putPicture(&out, pictures.hall, CartoonPictureScale, true);
+    putPicture(&out, pictures.backdrop, BackdropScale, true);
     for (int slot = 0; slot < FontSlots; slot++) putPixels(&out, glyphs[slot]);
     return out;
 }

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     std::vector<Image> sprites;
     for (const PixelArt& sprite : art.sprites) sprites.push_back(remasterSprite(sprite, art.palette));
     Pictures classic = {titlePicture(fonts, 1), hallPicture(fonts, 1, true), Image()};
-    Pictures cartoon = {titlePicture(fonts, 4), hallPicture(fonts, 4, false), backdropPicture(2)};
+    Pictures cartoon = {titlePicture(fonts, CartoonPictureScale), hallPicture(fonts, CartoonPictureScale, false),
+                        backdropPicture(BackdropScale)};
 
     if (!writeFileAtomically(output + "/void-magpie.dat", resourcePack(art, classic, waves))) {
         std::fprintf(stderr, "%s: cannot write void-magpie.dat\n", output.c_str());

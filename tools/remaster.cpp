@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-enum { Zoom = 8 };
+enum { Zoom = CartoonSpriteScale };
 
 Image classicSprite(const PixelArt& art, const Rgb* palette) {
     Image image = blankImage(art.size, art.size);

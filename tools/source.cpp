@@ -75,7 +75,7 @@ static bool readPalette(const std::string& folder, ArtSource* art) {
         if (index != next) return fail(lines, i, "palette entries must run 0..63 in order");
         art->palette[next++] = {uint8_t(r), uint8_t(g), uint8_t(b)};
     }
-    if (next != 64) return fail(lines, lines.text.size(), "the palette needs 64 entries");
+    if (next != PaletteColours) return fail(lines, lines.text.size(), "the palette needs 64 entries");
     return true;
 }
 
@@ -100,7 +100,7 @@ static bool readSpriteFile(const std::string& path, std::vector<PixelArt>* sprit
         art.id = int(id);
         if (i + 1 >= lines.text.size()) return fail(lines, i, "sprite without rows");
         art.size = int(lines.text[i + 1].size());
-        if (art.size != 4 && art.size != 8 && art.size != 16)
+        if (!validSpriteSize(art.size))
             return fail(lines, i + 1, "a sprite is 4, 8 or 16 pixels wide");
         for (int y = 0; y < art.size; y++) {
             size_t row = i + 1 + size_t(y);
@@ -132,23 +132,11 @@ static bool readSprites(const std::string& folder, ArtSource* art) {
             std::fprintf(stderr, "%s/sprites: sprite %d is given twice\n", folder.c_str(), art->sprites[i].id);
             return false;
         }
-    if (art->sprites.empty() || art->sprites.size() > 64) {
+    if (art->sprites.empty() || art->sprites.size() > MostSprites) {
         std::fprintf(stderr, "%s/sprites: a pack holds 1..64 sprites\n", folder.c_str());
         return false;
     }
     return true;
-}
-
-uint32_t slotCodepoint(int slot) {
-    if (slot < 95) return uint32_t(32 + slot);
-    if (slot < 159) return uint32_t(slot + 97);
-    return slot == 159 ? 0xBFu : 0x152u;
-}
-
-static int codepointSlot(uint32_t c) {
-    for (int slot = 0; slot < FontSlots; slot++)
-        if (slotCodepoint(slot) == c) return slot;
-    return -1;
 }
 
 // A glyph key: "U+00C9", a single printable ASCII character, or a helper name such as "dotless-i".
@@ -261,7 +249,7 @@ static bool readFont(const std::string& folder, ArtSource* art) {
     }
     for (const auto& entry : glyphs) {
         if (entry.first.compare(0, 2, "U+") != 0) continue;
-        int slot = codepointSlot(uint32_t(std::strtoul(entry.first.c_str() + 2, nullptr, 16)));
+        int slot = glyphSlot(uint32_t(std::strtoul(entry.first.c_str() + 2, nullptr, 16)));
         if (slot < 0) continue;
         art->font[slot] = entry.second;
         given[slot] = true;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/packformat.h"
+
 enum {
-    CellWidth = 6,    // font cell width in font pixels (also every glyph's advance)
-    CellHeight = 12,  // font cell height in font pixels
-    FontSlots = 161,  // glyph slots of the game's font
-    WaveBytes = 768,  // the 512-sample and the 256-sample waveform, one after the other
+    CellWidth = CartoonCellWidth,   // font cell width in font pixels (also every glyph's advance)
+    CellHeight = CartoonCellHeight, // font cell height in font pixels
+    FontSlots = GlyphSlots,         // glyph slots of the game's font
+    WaveBytes = WaveformBytes,      // the 512-sample and the 256-sample waveform, one after the other
 };
 
 struct Rgb {
@@ -41,6 +43,3 @@ struct ArtSource {
 // Reads palette.txt, sprites/*.txt, font.txt and sound.txt; prints "file:line: problem" and
 // returns false at the first fault.
 bool readArtSource(const char* folder, ArtSource* art);
-
-// The code point a glyph slot shows.
-uint32_t slotCodepoint(int slot);

@@ -5,7 +5,7 @@
 #include "image.h"
 #include "source.h"
 
-enum { GlyphImageWidth = 48, GlyphImageHeight = 96 };
+enum { GlyphImageWidth = CartoonGlyphWidth, GlyphImageHeight = CartoonGlyphHeight };
 
 // Renders every glyph slot from the typeface file; false (with a message) when it cannot.
 bool renderGlyphs(const std::string& fontFile, Image glyphs[FontSlots]);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/packformat.h"
 #include "assets/smooth.h"
 #include "shell/state.h"
 
@@ -81,7 +82,8 @@ static bool readSprites(gzFile stream) {
         if (id >= SpriteIds || seen[id] || size == 0 || size != a.art[id].size) return false;
         seen[id] = true;
         Sprite& sprite = a.art[id];
-        if (!readArt(stream, 8 * size, 8 * size, &sprite.textures[0], &sprite.textures[1])) return false;
+        if (!readArt(stream, CartoonSpriteScale * size, CartoonSpriteScale * size, &sprite.textures[0], &sprite.textures[1]))
+            return false;
     }
     return true;
 }
@@ -97,18 +99,20 @@ static bool readPicture(gzFile stream, int w, int h, int scale, SDL_Texture** co
 static bool readPictures(gzFile stream) {
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!readPicture(stream, rect.w, rect.h, 4, &a.pictures[0][which], &a.pictures[1][which])) return false;
+        if (!readPicture(stream, rect.w, rect.h, CartoonPictureScale, &a.pictures[0][which], &a.pictures[1][which]))
+            return false;
     }
-    return readPicture(stream, 512, 384, 2, &a.backdrop[0], &a.backdrop[1]);
+    return readPicture(stream, ScreenWidth, ScreenHeight, BackdropScale, &a.backdrop[0], &a.backdrop[1]);
 }
 
-// The remastered font is a fixed 6 x 12 cell, so it only fits a classic font of that pitch.
+// The remastered font is a fixed cell, so it only fits a classic font of that pitch.
 static bool readFont(gzFile stream) {
-    if (a.fontHeight != 12) return false;
+    if (a.fontHeight != CartoonCellHeight) return false;
     for (int slot = 0; slot < GlyphSlots; slot++) {
         Glyph& glyph = a.glyphs[slot];
-        if (glyph.advance != 6 || !readArt(stream, 48, 96, &glyph.texture, nullptr)) return false;
-        glyph.width = slot == 0 ? 0 : 6;
+        if (glyph.advance != CartoonCellWidth || !readArt(stream, CartoonGlyphWidth, CartoonGlyphHeight, &glyph.texture, nullptr))
+            return false;
+        glyph.width = slot == 0 ? 0 : CartoonCellWidth;
         glyph.offset = 0;
     }
     return true;
@@ -125,7 +129,7 @@ static bool atEnd(gzFile stream) {
 
 static bool readPack(gzFile stream) {
     char magic[4];
-    if (!readBytes(stream, magic, 4) || std::memcmp(magic, "CT02", 4) != 0) return false;
+    if (!readBytes(stream, magic, 4) || std::memcmp(magic, CartoonMagic, sizeof magic) != 0) return false;
     return readSprites(stream) && readPictures(stream) && readFont(stream) && atEnd(stream);
 }
 

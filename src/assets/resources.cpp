@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/packformat.h"
 #include "assets/smooth.h"
 #include "shell/state.h"
 
@@ -46,12 +47,12 @@ static bool readSprite(FILE* stream) {
     uint16_t id;
     uint8_t size;
     if (!readWord(stream, &id) || !readByte(stream, &size)) return false;
-    if (id >= SpriteIds || (size != 4 && size != 8 && size != 16) || a.art[id].size) return false;
-    uint8_t indices[16 * 16];
-    uint32_t image[16 * 16];
+    if (id >= SpriteIds || !validSpriteSize(size) || a.art[id].size) return false;
+    uint8_t indices[MostSpriteSize * MostSpriteSize];
+    uint32_t image[MostSpriteSize * MostSpriteSize];
     if (!readBytes(stream, indices, size * size)) return false;
     for (int i = 0; i < size * size; i++) {
-        if (indices[i] > 15) return false;
+        if (indices[i] >= SpriteColours) return false;
         SDL_Color c = a.palette[indices[i]];
         // Index 0 is the transparent one, whatever colour the palette gives it.
         image[i] = rgba(c.r, c.g, c.b, indices[i] ? 255 : 0);
@@ -63,13 +64,13 @@ static bool readSprite(FILE* stream) {
 static bool readGlyph(FILE* stream, Glyph* glyph) {
     uint8_t width, offset, advance;
     if (!readByte(stream, &width) || !readByte(stream, &offset) || !readByte(stream, &advance)) return false;
-    if (width > 16 || advance < 1 || advance > 16) return false;
+    if (width > MostGlyphWidth || advance < 1 || advance > MostGlyphWidth) return false;
     glyph->width = width;
     glyph->offset = static_cast<int8_t>(offset);
     glyph->advance = advance;
     if (width == 0) return true;
-    uint8_t ink[16 * 16];
-    uint32_t image[16 * 16];
+    uint8_t ink[MostGlyphWidth * MostFontHeight];
+    uint32_t image[MostGlyphWidth * MostFontHeight];
     int count = width * a.fontHeight;
     if (!readBytes(stream, ink, count)) return false;
     for (int i = 0; i < count; i++) image[i] = ink[i] ? 0xffffffffu : 0;
@@ -79,7 +80,7 @@ static bool readGlyph(FILE* stream, Glyph* glyph) {
 
 static bool readFont(FILE* stream) {
     uint8_t height;
-    if (!readByte(stream, &height) || height < 1 || height > 16) return false;
+    if (!readByte(stream, &height) || height < 1 || height > MostFontHeight) return false;
     a.fontHeight = height;
     for (Glyph& glyph : a.glyphs)
         if (!readGlyph(stream, &glyph)) return false;
@@ -90,7 +91,7 @@ SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
     uint16_t w, h;
     bool sized = readWord(stream, &w);
     sized = readWord(stream, &h) && sized;
-    if (!sized || w < 1 || w > 512 || h < 1 || h > 384) return nullptr;
+    if (!sized || w < 1 || w > ScreenWidth || h < 1 || h > ScreenHeight) return nullptr;
     size_t count = static_cast<size_t>(w) * h;
     uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
     SDL_Texture* pair[2] = {};
@@ -105,7 +106,7 @@ SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
         if (pair[1]) SDL_DestroyTexture(pair[1]);
         return nullptr;
     }
-    *rect = {(512 - w) / 2, 0, w, h};
+    *rect = {(ScreenWidth - w) / 2, 0, w, h};
     *gray = pair[1];
     return pair[0];
 }
@@ -113,10 +114,10 @@ SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
 // Everything up to the waveforms, front to back; the stream stays open.
 static bool readPack(FILE* stream) {
     char magic[4];
-    if (!readBytes(stream, magic, 4) || std::memcmp(magic, "VM13", 4) != 0) return false;
+    if (!readBytes(stream, magic, 4) || std::memcmp(magic, ResourceMagic, sizeof magic) != 0) return false;
     if (!readPalette(stream)) return false;
     uint16_t sprites;
-    if (!readWord(stream, &sprites) || sprites < 1 || sprites > 64) return false;
+    if (!readWord(stream, &sprites) || sprites < 1 || sprites > MostSprites) return false;
     for (int i = 0; i < sprites; i++)
         if (!readSprite(stream)) return false;
     if (!readFont(stream)) return false;

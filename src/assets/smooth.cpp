@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "assets/gray.h"
+
 static uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
 static uint32_t channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xff; }
 
 uint32_t grayPixel(uint32_t pixel) {
-    uint32_t y = (30 * channel(pixel, 0) + 59 * channel(pixel, 8) + 11 * channel(pixel, 16)) / 100;
+    uint32_t y = grayLevel(channel(pixel, 0), channel(pixel, 8), channel(pixel, 16));
     return (pixel & 0xff000000u) | y << 16 | y << 8 | y;
 }
 

@@ -1,14 +1,14 @@
 #include "audio/sounds.h"
 
-struct Effect {
+struct NoteList {
     int32_t voice;   // voice the effect plays on
     int32_t count;   // notes in the list
     Note notes[31];  // the notes in order
 };
 
-// Ids 1..5: laser shot, hit, ship lost, hyperspace jump, extra ship. The very low pitches of the hits
-// step slowly through the 512-sample waveform, so both explosions take that waveform's noisy timbre.
-static const Effect effects[5] = {
+// In the order of Effect, from EffectLaser. The very low pitches of the hits step slowly through the
+// 512-sample waveform, so both explosions take that waveform's noisy timbre.
+static const NoteList effects[] = {
     {0, 31, {{80, 20}, {79, 20}, {78, 20}, {77, 20}, {76, 20}, {75, 20}, {74, 20}, {73, 20},
              {72, 20}, {71, 20}, {70, 20}, {69, 20}, {68, 20}, {67, 20}, {66, 20}, {65, 20},
              {64, 20}, {63, 20}, {62, 20}, {61, 20}, {60, 20}, {59, 20}, {58, 20}, {57, 20},
@@ -21,8 +21,10 @@ static const Effect effects[5] = {
              {43, 180}, {40, 180}, {42, 180}, {40, 180}, {41, 180}, {40, 180}}},
 };
 
+static_assert(sizeof effects / sizeof effects[0] == EffectEnd - EffectLaser, "one note list per effect");
+
 void audioEffect(Audio* audio, int32_t id) {
-    if (id < 1 || id > 5) return;
-    const Effect* effect = &effects[id - 1];
+    if (id < EffectLaser || id >= EffectEnd) return;
+    const NoteList* effect = &effects[id - EffectLaser];
     startVoice(&audio->voices[effect->voice], effect->notes, effect->count);
 }

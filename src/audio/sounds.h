@@ -1,8 +1,18 @@
-// The five sound effects and the play music.
+// The sound effects and the play music.
 #pragma once
 #include "audio/synth.h"
 
-// Starts sound effect 1..5. Call with the device lock held.
+// The sound effects by number; each has one note list.
+enum Effect : int32_t {
+    EffectLaser = 1,
+    EffectHit,
+    EffectShipLost,
+    EffectHyperspace,
+    EffectExtraShip,
+    EffectEnd, // one past the last
+};
+
+// Starts a sound effect; any number outside the list does nothing. Call with the device lock held.
 void audioEffect(Audio* audio, int32_t id);
 // Keeps the music running during play and stops it elsewhere. Call with the device lock held.
 void audioMusic(Audio* audio, bool playing);

@@ -9,20 +9,13 @@
 #include "shell/state.h"
 #include "text/language.h"
 
-static bool validScancode(int32_t sc) { return sc >= 1 && sc <= 511; }
-
-static int32_t fireKey() { return a.settings.bindings[2]; }
-
-static void goTo(int32_t value) {
-    scene(&a.game, value);
-    resetMenu();
-}
+static int32_t fireKey() { return a.settings.bindings[BindFire]; }
 
 // The scene and its timer are kept so a resumed intro or play goes on where it stopped.
 static void pause() {
     a.pausedScene = a.game.scene;
     a.pausedTimer = a.game.timer;
-    goTo(ScenePause);
+    changeScene(ScenePause);
 }
 
 static void resume() {
@@ -43,7 +36,7 @@ static void focusLost() {
 
 static void playingKey(int32_t sc) {
     if (sc == SDL_SCANCODE_ESCAPE) {
-        goTo(SceneTitle);
+        changeScene(SceneTitle);
     } else if (sc == SDL_SCANCODE_P && pausable(a.game.scene)) {
         pause();
     } else if ((sc == SDL_SCANCODE_P || sc == fireKey()) && a.game.scene == ScenePause) {
@@ -63,20 +56,22 @@ static void menuEscape() {
         a.quitRequested = true;
     } else if (a.game.scene == ScenePrefs) {
         if (a.confirmClear) a.confirmClear = false;
-        else goTo(SceneTitle);
+        else changeScene(SceneTitle);
     } else {
         choose(false, false);
     }
 }
 
 static void moveCursor(int32_t step) {
-    int32_t n = a.game.scene == SceneTitle ? TitleItems : PrefsRows;
+    int32_t n = a.game.scene == SceneTitle ? int32_t{TitleItems} : int32_t{PrefsRows};
     a.menuCursor = (a.menuCursor + n + step) % n;
-    if (a.menuCursor != PrefsClearItem) a.confirmClear = false;
+    if (a.menuCursor != PrefsClear) a.confirmClear = false;
 }
 
 // Left and Right only act on the preference rows that hold a value to cycle.
-static bool cyclesValue(int32_t item) { return (item >= 0 && item <= 3) || item == 7; }
+static bool cyclesValue(int32_t item) {
+    return (item >= PrefsShipModel && item <= PrefsControl) || item == PrefsLanguage;
+}
 
 static void menuKey(int32_t sc, bool alt) {
     bool list = a.game.scene == SceneTitle || a.game.scene == ScenePrefs;
@@ -130,7 +125,7 @@ static void mouseMotion(const SDL_MouseMotionEvent* motion) {
     int32_t item = mouseItem(a.game.scene, a.mouseX, a.mouseY);
     if (item < 0) return;
     a.menuCursor = item;
-    if (item != PrefsClearItem) a.confirmClear = false;
+    if (item != PrefsClear) a.confirmClear = false;
 }
 
 // The band of the ENTER TO SAVE line under the typed name.

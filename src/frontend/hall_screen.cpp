@@ -27,7 +27,7 @@ static void hallTitle() {
     } else {
         panel(70, 24, 372, 60);
     }
-    if (remastered || !english) hallHeading(message(a.activeLanguage, 7));
+    if (remastered || !english) hallHeading(message(a.activeLanguage, MsgHallHeading));
 }
 
 static void hallRow(int32_t rank, const HighScore* entry) {
@@ -40,13 +40,13 @@ static void hallRow(int32_t rank, const HighScore* entry) {
         return;
     }
     text(116, y, entry->name, 1, 225, 230, 255);
-    std::snprintf(item, sizeof item, "%06d  %s %d", entry->score, message(a.activeLanguage, 43), entry->wave);
+    std::snprintf(item, sizeof item, "%06d  %s %d", entry->score, message(a.activeLanguage, MsgWave), entry->wave);
     text(236, y, item, 1, 225, 230, 255);
 }
 
 void drawHall() {
     hallTitle();
-    centred(104, message(a.activeLanguage, 8), 1, 255, 220, 113);
+    centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
-    centred(346, message(a.activeLanguage, 9), 1, 255, 220, 113);
+    centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }

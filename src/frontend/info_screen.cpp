@@ -16,13 +16,14 @@ static void body(int32_t y, const char* line) {
 }
 
 static void footer() {
-    centred(347, message(a.activeLanguage, 9), 1, 255, 220, 113);
+    centred(347, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }
 
 void drawHelp() {
     // Two groups: the controls, then advice after a wider gap.
-    static const int32_t rows[7][2] = {{32, 110}, {33, 137}, {34, 164}, {35, 191}, {36, 235}, {37, 262}, {38, 289}};
-    heading(message(a.activeLanguage, 3));
+    static const int32_t rows[7][2] = {{MsgHelpMouse, 110}, {MsgHelpKeys, 137},  {MsgHelpPause, 164},    {MsgHelpSkip, 191},
+                                       {MsgHelpShots, 235}, {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
+    heading(message(a.activeLanguage, MsgHowToPlay));
     for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
     footer();
 }
@@ -30,7 +31,7 @@ void drawHelp() {
 void drawAbout() {
     heading("VOID MAGPIE");
     char line[100];
-    std::snprintf(line, sizeof line, "%s %s", message(a.activeLanguage, 39), authorCredit);
+    std::snprintf(line, sizeof line, "%s %s", message(a.activeLanguage, MsgOriginalBy), authorCredit);
     body(131, line);
     footer();
 }

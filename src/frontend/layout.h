@@ -1,19 +1,65 @@
-// Where the menu rows sit on screen, shared by the drawing and the mouse's hit test.
+// The menus' items and where their rows sit on screen. The screens draw the highlight bars from
+// these constants, and the mouse's hit test computes its bands from the same ones.
 #pragma once
+#include <cstdint>
 
-enum {
-    // Title menu: five items; item i's highlight bar is at y = TitleBarY + TitleRowStep * i.
-    TitleItems = 5,
+// Items of the title menu, top to bottom.
+enum TitleItem : int32_t {
+    TitleNewGame,
+    TitlePreferences,
+    TitleHighScores,
+    TitleHowToPlay,
+    TitleQuit,
+    TitleItems,
+};
+
+// Rows of the preferences list, top to bottom. The three key rows follow the order of the bindings.
+enum PrefsRow : int32_t {
+    PrefsShipModel,
+    PrefsSound,
+    PrefsScreen,
+    PrefsControl,
+    PrefsLeftKey,
+    PrefsRightKey,
+    PrefsFireKey,
+    PrefsLanguage,
+    PrefsClear,
+    PrefsAbout,
+    PrefsBack,
+    PrefsRows,
+};
+
+enum : int32_t {
+    // Title menu: item i's highlight bar is at y = TitleBarY + TitleRowStep * i.
     TitleBarX = 157,
     TitleBarY = 213,
     TitleBarWidth = 198,
     TitleBarHeight = 19,
     TitleRowStep = 23,
-    // Preferences list: eleven rows; row i's highlight bar is at y = PrefsBarY + PrefsRowStep * i.
-    PrefsRows = 11,
+    // Preferences list: row i's highlight bar is at y = PrefsBarY + PrefsRowStep * i.
     PrefsBarX = 88,
     PrefsBarY = 63,
     PrefsBarWidth = 336,
     PrefsBarHeight = 19,
     PrefsRowStep = 24,
+    // The mouse's band of an item starts this far above its bar and is one row step high.
+    BandAbove = 2,
+    // How far the bands reach left and right of the bars.
+    TitleBandMargin = 3,
+    PrefsBandMargin = 1,
+    // The band of QUIT, the title's last item, reaches this much further down.
+    TitleBandTail = 3,
+};
+
+// The head-up display: a line of text along the top and the heat strip along the bottom.
+enum : int32_t {
+    HudTopY = 9,        // score, wave and lives
+    HudLeft = 13,       // where the left-hand texts start
+    HudRight = 499,     // where the right-aligned lives end
+    HudBottomY = 366,   // the LASER HEAT label and the warning
+    GaugeX = 126,       // the gauge's frame; the bar lies one pixel inside it
+    GaugeY = 369,
+    GaugeWidth = 118,
+    GaugeHeight = 7,
+    HeatWarningX = 252, // OVERHEATED, right of the gauge
 };

@@ -5,33 +5,30 @@
 #include <cstring>
 
 #include "audio/synth.h"
+#include "frontend/layout.h"
 #include "persist/settings.h"
 #include "shell/state.h"
 #include "text/language.h"
 
-void resetMenu() {
+void changeScene(int32_t value) {
+    scene(&a.game, value);
     a.menuCursor = 0;
     a.rebinding = -1;
     a.confirmClear = false;
 }
 
-static void goTo(int32_t value) {
-    scene(&a.game, value);
-    resetMenu();
-}
-
 static void chooseTitle(bool alt) {
     switch (a.menuCursor) {
-    case 0:
+    case TitleNewGame:
         begin(&a.game, alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()));
         // A click or fire press that started the game must not also steer or fire in it.
         a.mouseSteering = false;
         a.firePressed = false;
         break;
-    case 1: goTo(ScenePrefs); break;
-    case 2: goTo(SceneHall); break;
-    case 3: goTo(SceneHelp); break;
-    case 4: a.quitRequested = true; break;
+    case TitlePreferences: changeScene(ScenePrefs); break;
+    case TitleHighScores: changeScene(SceneHall); break;
+    case TitleHowToPlay: changeScene(SceneHelp); break;
+    case TitleQuit: a.quitRequested = true; break;
     }
 }
 
@@ -60,17 +57,17 @@ static void clearHighScores() {
 static void choosePrefs(bool left) {
     Settings* s = &a.settings;
     switch (a.menuCursor) {
-    case 0: s->shipModel = left ? (s->shipModel + 5) % 6 : (s->shipModel + 1) % 6; break;
-    case 1: toggleSound(); break;
-    case 2: s->grayscale = !s->grayscale; break;
-    case 3: s->mouseControl = !s->mouseControl; break;
-    case 4:
-    case 5:
-    case 6: a.rebinding = a.menuCursor - 4; break;
-    case 7: cycleLanguage(left); break;
-    case 8: clearHighScores(); break;
-    case 9: goTo(SceneAbout); break;
-    case 10: goTo(SceneTitle); break;
+    case PrefsShipModel: s->shipModel = left ? (s->shipModel + 5) % 6 : (s->shipModel + 1) % 6; break;
+    case PrefsSound: toggleSound(); break;
+    case PrefsScreen: s->grayscale = !s->grayscale; break;
+    case PrefsControl: s->mouseControl = !s->mouseControl; break;
+    case PrefsLeftKey:
+    case PrefsRightKey:
+    case PrefsFireKey: a.rebinding = BindLeft + a.menuCursor - PrefsLeftKey; break;
+    case PrefsLanguage: cycleLanguage(left); break;
+    case PrefsClear: clearHighScores(); break;
+    case PrefsAbout: changeScene(SceneAbout); break;
+    case PrefsBack: changeScene(SceneTitle); break;
     }
     // Every activation is written out, even one that only starts a capture or leaves.
     save();
@@ -80,8 +77,8 @@ void choose(bool left, bool alt) {
     switch (static_cast<Scene>(a.game.scene)) {
     case SceneTitle: chooseTitle(alt); break;
     case SceneHall:
-    case SceneHelp: goTo(SceneTitle); break;
-    case SceneAbout: goTo(ScenePrefs); break;
+    case SceneHelp: changeScene(SceneTitle); break;
+    case SceneAbout: changeScene(ScenePrefs); break;
     case ScenePrefs: choosePrefs(left); break;
     case SceneHyperspace:
     case SceneWaveIntro:
@@ -93,10 +90,22 @@ void choose(bool left, bool alt) {
     }
 }
 
-// The bands start two pixels above each highlight bar of the screens and include both edges.
+// The item whose band holds (x, y), or -1. Bands are one row step high, start BandAbove pixels
+// above each bar and reach `margin` pixels past both ends of it; the last one reaches `tail` lower.
+static int32_t bandItem(int32_t x, int32_t y, int32_t items, int32_t barX, int32_t barY, int32_t barWidth,
+                        int32_t step, int32_t margin, int32_t tail) {
+    int32_t top = barY - BandAbove;
+    int32_t bottom = top + step * items - 1 + tail;
+    if (x < barX - margin || x > barX + barWidth + margin || y < top || y > bottom) return -1;
+    int32_t item = (y - top) / step;
+    return item < items ? item : items - 1;
+}
+
 int32_t mouseItem(int32_t value, int32_t x, int32_t y) {
-    if (value == SceneTitle && x >= 154 && x <= 358 && y >= 211 && y <= 328)
-        return y - 211 >= 115 ? 4 : (y - 211) / 23;
-    if (value == ScenePrefs && x >= 87 && x <= 425 && y >= 61 && y <= 324) return (y - 61) / 24;
+    if (value == SceneTitle)
+        return bandItem(x, y, TitleItems, TitleBarX, TitleBarY, TitleBarWidth, TitleRowStep, TitleBandMargin,
+                        TitleBandTail);
+    if (value == ScenePrefs)
+        return bandItem(x, y, PrefsRows, PrefsBarX, PrefsBarY, PrefsBarWidth, PrefsRowStep, PrefsBandMargin, 0);
     return -1;
 }

@@ -11,8 +11,6 @@
 #include "text/catalog.h"
 #include "text/utf8.h"
 
-enum { AnonymousMessage = 53 };
-
 bool qualifies(int32_t score) {
     return score > 0 && score >= a.settings.hallOfFame[9].score;
 }
@@ -21,11 +19,10 @@ void completeRun() {
     if (qualifies(a.game.score)) {
         a.typedName[0] = 0;
         SDL_StartTextInput();
-        scene(&a.game, SceneNameEntry);
+        changeScene(SceneNameEntry);
     } else {
-        scene(&a.game, SceneHall);
+        changeScene(SceneHall);
     }
-    resetMenu();
 }
 
 // The name goes into the hall-of-fame file as one blank-separated word and is drawn with the
@@ -98,10 +95,9 @@ void finishName() {
         std::memset(entry, 0, sizeof *entry);
         entry->score = score;
         entry->wave = a.game.wave;
-        const char* name = a.typedName[0] ? a.typedName : message(a.activeLanguage, AnonymousMessage);
+        const char* name = a.typedName[0] ? a.typedName : message(a.activeLanguage, MsgAnonymous);
         std::snprintf(entry->name, sizeof entry->name, "%s", name);
         save();
     }
-    scene(&a.game, SceneHall);
-    a.menuCursor = 0;
+    changeScene(SceneHall);
 }

@@ -1,14 +1,11 @@
 #include "frontend/panel.h"
 
+#include "assets/gray.h"
 #include "shell/state.h"
 #include "text/font.h"
 
-uint8_t grayOf(uint8_t red, uint8_t green, uint8_t blue) {
-    return static_cast<uint8_t>((30 * red + 59 * green + 11 * blue) / 100);
-}
-
 void drawColor(uint8_t red, uint8_t green, uint8_t blue) {
-    if (a.settings.grayscale) red = green = blue = grayOf(red, green, blue);
+    if (a.settings.grayscale) red = green = blue = grayLevel(red, green, blue);
     SDL_SetRenderDrawColor(a.renderer, red, green, blue, 255);
 }
 
@@ -34,5 +31,5 @@ void panel(int32_t x, int32_t y, int32_t width, int32_t height) {
 }
 
 void centred(int32_t y, const char* line, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
-    text((512 - textWidth(line, scale)) / 2, y, line, scale, red, green, blue);
+    text((ScreenWidth - textWidth(line, scale)) / 2, y, line, scale, red, green, blue);
 }

@@ -4,11 +4,9 @@
 
 // Draws a framed filled rectangle in logical pixels.
 void panel(int32_t x, int32_t y, int32_t width, int32_t height);
-// The gray that stands for a colour on the grayscale screen.
-uint8_t grayOf(uint8_t red, uint8_t green, uint8_t blue);
 // Sets the renderer's draw colour, opaque, turned gray when the grayscale setting is on.
 void drawColor(uint8_t red, uint8_t green, uint8_t blue);
 // Fills a rectangle in a colour that follows the grayscale setting.
 void fill(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t red, uint8_t green, uint8_t blue);
-// Draws a line of text centred on the 512-pixel-wide screen; lines wider than the screen start left of it.
+// Draws a line of text centred on the screen; lines wider than the screen start left of it.
 void centred(int32_t y, const char* line, int32_t scale, uint8_t red, uint8_t green, uint8_t blue);

@@ -5,13 +5,12 @@
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
+#include "game/explosion.h"
 #include "shell/state.h"
 #include "text/catalog.h"
 
-enum { EnemyShotSprite = 2000, LaserSprite = 3000, ShipSprite = 500, ExplosionSprite = 4000 };
-
 void drawHyperspace() {
-    centred(176, message(a.activeLanguage, 41), 1, 225, 225, 255);
+    centred(176, message(a.activeLanguage, MsgHyperspaceJump), 1, 225, 225, 255);
 }
 
 static void enemies() {
@@ -29,12 +28,12 @@ static void shots() {
     }
 }
 
-// Four frames of six ticks each, from 24 ticks left down to 1.
+// The frames share the explosion's ticks equally, from all ticks left down to 1.
 static void explosions() {
     for (const Explosion& blast : a.game.explosions) {
         if (!blast.timer) continue;
-        int32_t frame = (24 - blast.timer) / 6;
-        drawSprite(ExplosionSprite + 4 * (blast.big ? 1 : 0) + frame, blast.x, blast.y);
+        int32_t frame = (ExplosionTicks - blast.timer) * ExplosionFrames / ExplosionTicks;
+        drawSprite(ExplosionSprites + ExplosionFrames * (blast.big ? 1 : 0) + frame, blast.x, blast.y);
     }
 }
 
@@ -48,17 +47,17 @@ static const char* said(int32_t row) {
 
 static void waveIntroBox() {
     char line[128];
-    std::snprintf(line, sizeof line, said(47), a.game.wave);
+    std::snprintf(line, sizeof line, said(MsgPrepareForWave), a.game.wave);
     centred(177, line, 1, 255, 230, 119);
-    if (a.game.extraShip) centred(197, said(48), 1, 255, 152, 96);
+    if (a.game.extraShip) centred(197, said(MsgExtraShipGranted), 1, 255, 152, 96);
 }
 
 static void nameEntryBox() {
     char line[128];
     std::snprintf(line, sizeof line, "%s_", a.typedName);
-    centred(167, said(51), 1, 255, 230, 119);
+    centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
-    centred(207, said(52), 1, 173, 174, 231);
+    centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
 }
 
 static void messageBox(int32_t value) {
@@ -66,8 +65,8 @@ static void messageBox(int32_t value) {
     if (!boxed) return;
     panel(63, 158, 386, 69);
     if (value == SceneWaveIntro) waveIntroBox();
-    if (value == ScenePause) centred(186, said(49), 1, 255, 230, 119);
-    if (value == SceneGameOver) centred(183, said(50), 2, 255, 94, 72);
+    if (value == ScenePause) centred(186, said(MsgPaused), 1, 255, 230, 119);
+    if (value == SceneGameOver) centred(183, said(MsgGameOver), 2, 255, 94, 72);
     if (value == SceneNameEntry) nameEntryBox();
 }
 
@@ -76,7 +75,7 @@ void drawPlay() {
     enemies();
     shots();
     explosions();
-    if (shipShown(value)) drawSprite(ShipSprite + a.settings.shipModel, a.game.shipX, 352);
+    if (shipShown(value)) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
     drawHud();
     messageBox(value);
 }

@@ -6,9 +6,9 @@
 #include "shell/state.h"
 
 // Keys the platform cannot name, P and Escape end the capture instead: P and Escape must keep
-// their fixed meanings in play, and the held-key table has no room past 511.
+// their fixed meanings in play, and the held-key table has no room for the others.
 static bool cancels(int32_t scancode) {
-    return scancode <= 0 || scancode >= 512 || scancode == SDL_SCANCODE_P || scancode == SDL_SCANCODE_ESCAPE;
+    return !validScancode(scancode) || scancode == SDL_SCANCODE_P || scancode == SDL_SCANCODE_ESCAPE;
 }
 
 void captureKey(int32_t scancode) {
@@ -18,7 +18,7 @@ void captureKey(int32_t scancode) {
         return;
     }
     // One key for two actions would make them fire together; the capture waits for another.
-    for (int32_t other = 0; other < 3; other++)
+    for (int32_t other = 0; other < Bindings; other++)
         if (other != k && a.settings.bindings[other] == scancode) return;
     a.settings.bindings[k] = scancode;
     save();

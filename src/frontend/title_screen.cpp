@@ -15,11 +15,14 @@ static void titlePicture() {
     if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[0]);
 }
 
+// Catalog rows of the items, top to bottom.
+static const int32_t captions[TitleItems] = {MsgNewGame, MsgPreferences, MsgHighScores, MsgHowToPlay, MsgQuit};
+
 static void menuItems() {
     for (int32_t i = 0; i < TitleItems; i++) {
         bool lit = a.menuCursor == i;
         if (lit) panel(TitleBarX, TitleBarY + TitleRowStep * i, TitleBarWidth, TitleBarHeight);
-        const char* line = message(a.activeLanguage, i);
+        const char* line = message(a.activeLanguage, captions[i]);
         if (lit)
             centred(TitleBarY + 3 + TitleRowStep * i, line, 1, 255, 223, 100);
         else
@@ -31,7 +34,7 @@ void drawTitle() {
     titlePicture();
     menuItems();
     char release[100];
-    std::snprintf(release, sizeof release, "%s   /   %s", message(a.activeLanguage, 5), authorCredit);
+    std::snprintf(release, sizeof release, "%s   /   %s", message(a.activeLanguage, MsgRelease), authorCredit);
     centred(342, release, 1, 177, 177, 205);
-    centred(361, message(a.activeLanguage, 6), 1, 139, 144, 185);
+    centred(361, message(a.activeLanguage, MsgTitleHint), 1, 139, 144, 185);
 }

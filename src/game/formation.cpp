@@ -4,30 +4,33 @@
 
 #include "game/movement.h"
 
+// Columns: layout, points, sprite cycle, frames, shot limit, x sway, y sway, pace, small orbits,
+// sparse, picture.
 const Pattern pattern[Waves] = {
-    {0, 100, {1000, 1001, 1002, 1001}, 4},
-    {1, 150, {1003, 1004, 1005, 1004}, 4},
-    {2, 200, {1006, 1007, 1008, 1007}, 4},
-    {3, 250, {1009, 1010, 1011, 1010}, 4},
-    {4, 300, {1012, 1013, 1014, 1013}, 4},
-    {8, 350, {1015, 1016, 1017, 1016}, 4},
-    {6, 400, {1018, 1019, 1020, 1019}, 4},
-    {1, 450, {1021, 1022, 1023, 1022}, 4},
-    {7, 500, {1024, 1025, 1026, 1027, 1028, 1027, 1026, 1025}, 8},
-    {5, 550, {1021, 1022, 1023, 1022}, 4},
-    {6, 600, {1029, 1030, 1031, 1030}, 4},
-    {8, 650, {1032, 1033, 1034, 1033}, 4},
-    {5, 700, {1035, 1036, 1037, 1036}, 4},
-    {2, 750, {1038, 1039, 1040, 1039}, 4},
+    {0, 100, {1000, 1001, 1002, 1001}, 4, 6, {0, 0}, {0, 0}, 0, false, false, 0},
+    {1, 150, {1003, 1004, 1005, 1004}, 4, 8, {0, 0}, {0, 100}, 0, true, false, 0},
+    {2, 200, {1006, 1007, 1008, 1007}, 4, 10, {0, 0}, {0, 0}, 1, false, false, 0},
+    {3, 250, {1009, 1010, 1011, 1010}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {4, 300, {1012, 1013, 1014, 1013}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {8, 350, {1015, 1016, 1017, 1016}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
+    {6, 400, {1018, 1019, 1020, 1019}, 4, 6, {0, 248}, {16, 160}, 0, false, false, 0},
+    {1, 450, {1021, 1022, 1023, 1022}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {7, 500, {1024, 1025, 1026, 1027, 1028, 1027, 1026, 1025}, 8, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {5, 550, {1021, 1022, 1023, 1022}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
+    {6, 600, {1029, 1030, 1031, 1030}, 4, 6, {0, 0}, {-50, 80}, 0, false, false, 1},
+    {8, 650, {1032, 1033, 1034, 1033}, 4, 10, {0, 0}, {0, 100}, 0, false, true, 0},
+    {5, 700, {1035, 1036, 1037, 1036}, 4, 10, {60, 308}, {0, 0}, 0, false, true, 0},
+    {2, 750, {1038, 1039, 1040, 1039}, 4, 10, {0, 0}, {0, 0}, 2, false, false, 0},
 };
 
-// Two 16 x 16 pictures drawn in enemies, bit 15 the leftmost column: wave 7's face, then
-// wave 11's bar over a wedge.
-static const uint32_t shape[32] = {
-    0x0F00, 0x30C0, 0x4020, 0x4920, 0x8910, 0x8910, 0xA050, 0x9090,
-    0x4F20, 0x4020, 0x30C0, 0x0F00, 0, 0, 0, 0,
-    0xFFFF, 0x4002, 0x2184, 0x1248, 0x0990, 0x0420, 0x0240, 0x0180,
-    0, 0, 0, 0, 0, 0, 0, 0,
+// The 16 x 16 pictures drawn in enemies, bit 15 the leftmost column, and the formation's y
+// offset they start at: a face, then a bar over a wedge.
+static const struct {
+    uint32_t rows[16];
+    int32_t top;
+} pictures[] = {
+    {{0x0F00, 0x30C0, 0x4020, 0x4920, 0x8910, 0x8910, 0xA050, 0x9090, 0x4F20, 0x4020, 0x30C0, 0x0F00}, 16},
+    {{0xFFFF, 0x4002, 0x2184, 0x1248, 0x0990, 0x0420, 0x0240, 0x0180}, 0},
 };
 
 const Pattern* wavePattern(int32_t wave) {
@@ -86,9 +89,9 @@ static void buildStaircase(Game* game, const Pattern* row) {
     }
 }
 
-// Pairs on two orbits; wave 2 has fewer, smaller and faster ones.
+// Pairs on two orbits, or fewer on smaller and faster ones.
 static void buildPairs(Game* game, const Pattern* row) {
-    bool small = game->wave == 2;
+    bool small = row->smallOrbits;
     int32_t spacing = small ? 36 : 30;
     int32_t y = small ? 76 : 136;
     int32_t drift = small ? 2 : 1;
@@ -102,7 +105,8 @@ static void buildPairs(Game* game, const Pattern* row) {
 // Five columns of four with two pairs of wings.
 static void buildBlock(Game* game, const Pattern* row) {
     game->formationY = 16;
-    game->formationX = game->wave == 5 ? 1 : 0;
+    // The sweep runs between x 1 and 296, so the sweeping block starts at 1.
+    game->formationX = row->layout == 4 ? 1 : 0;
     for (int32_t x = 32; x <= 160; x += 32) {
         for (int32_t y = 0; y <= 84; y += 28) addEnemy(game, row, {x, y, 0, 0, 0, 0});
     }
@@ -118,7 +122,7 @@ static void buildRing(Game* game, const Pattern* row) {
 static void buildEight(Game* game, const Pattern* row) {
     game->formationStepX = 2;
     bool tall = row->layout == 5;
-    bool sparse = game->wave >= 12;
+    bool sparse = row->sparse;
     int32_t gap = sparse ? 32 : 16;
     int32_t end = sparse ? 720 : 450;
     int32_t y = tall ? 130 : 120;
@@ -132,10 +136,9 @@ static void buildEight(Game* game, const Pattern* row) {
 
 // One enemy for every set bit of the wave's picture.
 static void buildPicture(Game* game, const Pattern* row) {
-    bool face = game->wave == 7;
-    game->formationY = face ? 16 : 0;
+    game->formationY = pictures[row->picture].top;
     game->formationStepX = 2;
-    const uint32_t* rows = face ? shape : shape + 16;
+    const uint32_t* rows = pictures[row->picture].rows;
     for (int32_t i = 0; i < 16; i++) {
         for (int32_t j = 0; j < 16; j++) {
             if (rows[i] & (1u << (15 - j))) addEnemy(game, row, {16 * j + 1, 16 * i + 16, 0, 0, 0, 0});

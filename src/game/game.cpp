@@ -17,6 +17,19 @@ void begin(Game* game, bool skipHyperspace, uint32_t seed) {
     game->sounds = skipHyperspace ? 0u : static_cast<uint32_t>(SoundHyperspace);
 }
 
+uint64_t inputWord(uint64_t bits, float mouseX) {
+    uint32_t x;
+    std::memcpy(&x, &mouseX, sizeof x);
+    return bits | static_cast<uint64_t>(x) << 32;
+}
+
+float inputMouseX(uint64_t word) {
+    uint32_t bits = static_cast<uint32_t>(word >> 32);
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 void scene(Game* game, int32_t value) {
     game->scene = value;
     game->timer = 0;

@@ -36,6 +36,7 @@ enum : uint64_t {
 };
 
 enum {
+    HeatLimit = 40, // laser heat at which it locks
     MaxEnemies = 50,
     MaxShots = 64,
     MaxExplosions = 24,
@@ -77,7 +78,7 @@ struct Game {
     int32_t wave;           // 1..14
     int32_t lives;          // ships left, counting the one in play
     int32_t score;          // always below 10,000,000
-    int32_t heat;           // laser heat 0..40
+    int32_t heat;           // laser heat 0..HeatLimit
     int32_t heatTimer;      // ticks to the next cooling step or to the end of an overheat
     int32_t speed;          // keyboard steering speed 0..5
     uint32_t sounds;        // Sound* bits raised this tick
@@ -98,6 +99,11 @@ struct Game {
     Shot enemyShots[MaxShots];      // the enemies' shots
     Explosion explosions[MaxExplosions];
 };
+
+// The input word of step: the Input* bits, and mouseX as a 32-bit float in the high half.
+uint64_t inputWord(uint64_t bits, float mouseX);
+// The mouse x that an input word carries.
+float inputMouseX(uint64_t word);
 
 // Starts a new game at wave 1; a seed of 0 counts as 1.
 void begin(Game* game, bool skipHyperspace, uint32_t seed);

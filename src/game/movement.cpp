@@ -37,13 +37,8 @@ void circle(int32_t angle, int32_t* u, int32_t* v) {
 }
 
 int32_t enemyShotLimit(int32_t wave) {
-    switch (wave) {
-    case 1:
-    case 7:
-    case 11: return 6;
-    case 2: return 8;
-    default: return 10;
-    }
+    const Pattern* row = wavePattern(wave);
+    return row ? row->shotLimit : 10;
 }
 
 // Adds the step and, past either bound, clamps to it and reverses the step. True when it turned.
@@ -68,8 +63,8 @@ static void sweep(Game* game) {
 }
 
 // The block runs round a rectangle, faster for every six enemies lost.
-static void rectangle(Game* game, int32_t killed) {
-    int32_t v = killed / 6 + 2 - (game->wave == 3 ? 1 : 0);
+static void rectangle(Game* game, int32_t pace, int32_t killed) {
+    int32_t v = killed / 6 + pace;
     int32_t* x = &game->formationX;
     int32_t* y = &game->formationY;
     switch (game->formationPhase) {
@@ -93,27 +88,20 @@ static void rectangle(Game* game, int32_t killed) {
     }
 }
 
-// The offset of the whole formation, for the layouts that move as one.
-static void moveOffset(Game* game, int32_t layout, int32_t killed) {
-    int32_t wave = game->wave;
-    if (layout == 4) {
+// The offset of the whole formation: the block's own paths, or the wave's sways, x before y.
+static void moveOffset(Game* game, const Pattern* row, int32_t killed) {
+    if (row->layout == 4) {
         sweep(game);
         return;
     }
-    if (layout == 2) {
-        rectangle(game, killed);
+    if (row->layout == 2) {
+        rectangle(game, row->pace, killed);
         return;
     }
-    if (layout == 5 || (layout == 8 && wave == 6))
-        bounce(&game->formationX, &game->formationStepX, 60, 308);
-    if ((layout == 8 && wave == 12) || (layout == 1 && wave == 2))
-        bounce(&game->formationY, &game->formationStepY, 0, 100);
-    if (layout == 6 && wave == 7) {
-        bounce(&game->formationX, &game->formationStepX, 0, 248);
-        bounce(&game->formationY, &game->formationStepY, 16, 160);
-    } else if (layout == 6) {
-        bounce(&game->formationY, &game->formationStepY, -50, 80);
-    }
+    if (row->swayX[0] != row->swayX[1])
+        bounce(&game->formationX, &game->formationStepX, row->swayX[0], row->swayX[1]);
+    if (row->swayY[0] != row->swayY[1])
+        bounce(&game->formationY, &game->formationStepY, row->swayY[0], row->swayY[1]);
 }
 
 static void animate(Enemy* e, const Pattern* row) {
@@ -128,8 +116,8 @@ static void animate(Enemy* e, const Pattern* row) {
 }
 
 // A pair member drifts sideways while it orbits; at a bound drift and turning reverse together.
-static void orbit(const Game* game, Enemy* e, int32_t* px, int32_t* py) {
-    bool small = game->wave == 2;
+static void orbit(const Game* game, const Pattern* row, Enemy* e, int32_t* px, int32_t* py) {
+    bool small = row->smallOrbits;
     if (bounce(&e->baseX, &e->dx, small ? 60 : 120, small ? 428 : 368)) e->dy = -e->dy;
     int32_t u, v;
     circle(e->angle, &u, &v);
@@ -153,11 +141,11 @@ static void loop(const Game* game, Enemy* e, int32_t layout, int32_t* px, int32_
         *px = e->baseX + (u >> 1) + game->formationX;
         *py = e->baseY + v;
     } else {
+        // Only the offset the wave sways in ever leaves 0.
         step = 3;
         v >>= 1;
-        bool sways = game->wave == 6;
-        *px = e->baseX + u + (sways ? game->formationX : 0);
-        *py = e->baseY + v + (sways ? 0 : game->formationY);
+        *px = e->baseX + u + game->formationX;
+        *py = e->baseY + v + game->formationY;
     }
     e->angle += e->secondLoop == 0 ? step : -step;
     if (e->angle >= 0 && e->angle <= 359) return;
@@ -194,7 +182,7 @@ static void moveEnemy(const Game* game, Enemy* e, const Pattern* row, int32_t ki
         bounce(&e->baseX, &e->dx, 0, 488);
         px = e->baseX;
         break;
-    case 1: orbit(game, e, &px, &py); break;
+    case 1: orbit(game, row, e, &px, &py); break;
     case 2:
     case 4:
         px = e->baseX + game->formationX;
@@ -224,7 +212,7 @@ void moveFormation(Game* game) {
     int32_t living = 0;
     for (int32_t i = 0; i < game->enemyCount; i++) living += game->enemies[i].alive ? 1 : 0;
     int32_t killed = game->enemyCount - living;
-    moveOffset(game, row->layout, killed);
+    moveOffset(game, row, killed);
     for (int32_t i = 0; i < game->enemyCount; i++) {
         if (game->enemies[i].alive) moveEnemy(game, &game->enemies[i], row, killed);
     }

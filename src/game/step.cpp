@@ -15,6 +15,7 @@ enum {
     MaxLaserShots = 3,
     OverheatTicks = 300,
     CoolingTicks = 7,
+    HeatPerShot = 5,
 };
 
 static const float ShipY = 352.0f;
@@ -68,17 +69,10 @@ static bool advanceScene(Game* game) {
     return false;
 }
 
-static float mouseTarget(uint64_t input) {
-    uint32_t bits = static_cast<uint32_t>(input >> 32);
-    float x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
 // The mouse pulls the ship toward its x; the keys accelerate it, right winning over left.
 static void steer(Game* game, uint64_t input) {
     if (input & InputMouse) {
-        float d = mouseTarget(input) - game->shipX;
+        float d = inputMouseX(input) - game->shipX;
         float distance = std::fabs(d);
         if (distance > 0.5f) {
             float move = distance > 5.0f ? 5.0f : 1.0f;
@@ -103,7 +97,7 @@ static bool coolLaser(Game* game) {
         if (h > 1) return true;
         // The lock ends one point below full, and the next point goes a tick sooner.
         game->overheated = false;
-        game->heat = 39;
+        game->heat = HeatLimit - 1;
         game->heatTimer = CoolingTicks - 1;
         return false;
     }
@@ -142,10 +136,10 @@ static void fireLaser(Game* game) {
     if (!shot) return;
     launch(shot, game->shipX, LaserStartY, -ShotSpeed);
     int32_t h0 = game->heat;
-    game->heat = h0 + 5;
+    game->heat = h0 + HeatPerShot;
     game->sounds |= SoundShot;
-    if (h0 >= 35) {
-        game->heat = 40;
+    if (h0 >= HeatLimit - HeatPerShot) {
+        game->heat = HeatLimit;
         game->heatTimer = OverheatTicks;
         game->overheated = true;
     }

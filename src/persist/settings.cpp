@@ -7,7 +7,7 @@
 #include "assets/file.h"
 #include "shell/state.h"
 
-static const int32_t defaultBindings[3] = {29, 27, 44}; // Z, X, Space
+static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
 
 static void setDefaults() {
     std::memset(&a.settings, 0, sizeof a.settings);
@@ -17,7 +17,7 @@ static void setDefaults() {
 }
 
 static bool validBindings(int left, int right, int fire) {
-    bool inRange = left >= 1 && left <= 511 && right >= 1 && right <= 511 && fire >= 1 && fire <= 511;
+    bool inRange = validScancode(left) && validScancode(right) && validScancode(fire);
     return inRange && left != right && left != fire && right != fire;
 }
 
@@ -37,17 +37,17 @@ static bool readHeader(FILE* file) {
     }
     // Version 1 wrote the arrow keys as its defaults; those players get today's defaults instead.
     if (version == 1 && left == 80 && right == 79 && fire == 44) {
-        left = defaultBindings[0];
-        right = defaultBindings[1];
+        left = defaultBindings[BindLeft];
+        right = defaultBindings[BindRight];
     }
     a.settings.mouseControl = mouse != 0;
     a.settings.soundEffects = sound != 0;
     a.settings.grayscale = grey != 0;
     if (ship >= 0 && ship <= 5) a.settings.shipModel = ship;
     if (validBindings(left, right, fire)) {
-        a.settings.bindings[0] = left;
-        a.settings.bindings[1] = right;
-        a.settings.bindings[2] = fire;
+        a.settings.bindings[BindLeft] = left;
+        a.settings.bindings[BindRight] = right;
+        a.settings.bindings[BindFire] = fire;
     }
     return true;
 }
@@ -57,7 +57,7 @@ static bool readHeader(FILE* file) {
 // insertion of a new run and the next save expect them.
 static void readHallOfFame(FILE* file) {
     int kept = 0;
-    for (int line = 0; line < 10; line++) {
+    for (int line = 0; line < HallEntries; line++) {
         int score, wave;
         char name[65] = {};
         if (std::fscanf(file, "%d %d %64s", &score, &wave, name) != 3) return;
@@ -84,8 +84,8 @@ void loadSettings() {
 static bool writeSettings(FILE* file) {
     const Settings* s = &a.settings;
     bool written = std::fprintf(file, "VM3 %d %d %d %d %d %d %d %d\n", s->mouseControl ? 1 : 0,
-                                s->soundEffects ? 1 : 0, s->grayscale ? 1 : 0, s->shipModel, s->bindings[0],
-                                s->bindings[1], s->bindings[2], s->language) > 0;
+                                s->soundEffects ? 1 : 0, s->grayscale ? 1 : 0, s->shipModel, s->bindings[BindLeft],
+                                s->bindings[BindRight], s->bindings[BindFire], s->language) > 0;
     for (const HighScore& entry : s->hallOfFame) {
         if (entry.score == 0) break;
         written = std::fprintf(file, "%d %d %s\n", entry.score, entry.wave, entry.name) > 0 && written;

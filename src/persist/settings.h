@@ -2,6 +2,20 @@
 #pragma once
 #include <cstdint>
 
+// The three bound actions, in the order of `bindings` and of the preferences rows.
+enum Binding : int32_t {
+    BindLeft,
+    BindRight,
+    BindFire,
+    Bindings,
+};
+
+// Scancodes that a binding and the held-key table can hold: 1 .. ScancodeEnd - 1.
+enum : int32_t { ScancodeEnd = 512 };
+inline bool validScancode(int32_t scancode) { return scancode >= 1 && scancode < ScancodeEnd; }
+
+enum { HallEntries = 10 }; // places in the hall of fame
+
 struct HighScore {
     int32_t score; // points; 0 marks an empty entry
     int32_t wave;  // the wave the game reached
@@ -13,8 +27,8 @@ struct Settings {
     bool soundEffects;        // effects and music on
     bool grayscale;           // draw everything in grey
     int32_t shipModel;        // 0..5
-    int32_t bindings[3];      // scancodes for left, right, fire
-    HighScore hallOfFame[10]; // best first, empty entries at the end
+    int32_t bindings[Bindings]; // scancodes for left, right, fire
+    HighScore hallOfFame[HallEntries]; // best first, empty entries at the end
     int32_t language;         // 0 = follow the system, 1..6 fixed
 };
 

@@ -7,6 +7,7 @@
 
 #include "assets/file.h"
 #include "frontend/event.h"
+#include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
 #include "selftest/shortcuts.h"
@@ -16,21 +17,17 @@
 #include "text/language.h"
 #include "text/utf8.h"
 
-enum : int32_t {
-    LanguageRow = 7, // the LANGUAGE item of the preferences screen
-};
-
 // Rows that must fit where the screens draw them, in font pixels at scale 1.
 static const struct {
     int32_t row;
     int32_t widest;
 } widthLimits[] = {
-    {0, 180}, {1, 180}, {2, 180}, {3, 180}, {4, 180}, // title menu
-    {33, 488},                                         // default keys on the help screen
-    {49, 366},                                         // pause banner
-    {45, 105},                                         // heat gauge label
-    {16, 121},                                         // GRAYSCALE value
-    {24, 130},                                         // key-capture prompt
+    {MsgNewGame, 180}, {MsgPreferences, 180}, {MsgHighScores, 180}, {MsgHowToPlay, 180}, {MsgQuit, 180},
+    {MsgHelpKeys, 488},  // default keys on the help screen
+    {MsgPaused, 366},    // pause banner
+    {MsgLaserHeat, 105}, // heat gauge label
+    {MsgGrayscale, 121}, // GRAYSCALE value
+    {MsgPressAKey, 130}, // key-capture prompt
 };
 
 static bool preconditionsHold() {
@@ -54,10 +51,8 @@ static bool catalogFits(int32_t language) {
 }
 
 static bool cyclesLanguages() {
-    scene(&a.game, ScenePrefs);
-    a.confirmClear = false;
-    a.menuCursor = LanguageRow;
-    a.rebinding = -1;
+    changeScene(ScenePrefs);
+    a.menuCursor = PrefsLanguage;
     for (int32_t language = 1; language <= LanguageCount; language++) {
         tap(SDL_SCANCODE_RIGHT, 0);
         if (a.settings.language != language || a.activeLanguage != language) return false;
@@ -108,7 +103,6 @@ static bool preferencesSurvive(const char* folder) {
 bool testLanguages(const char* folder) {
     if (!preconditionsHold() || !cyclesLanguages()) return false;
     if (folder && !preferencesSurvive(folder)) return false;
-    scene(&a.game, SceneTitle);
-    resetMenu();
+    changeScene(SceneTitle);
     return true;
 }

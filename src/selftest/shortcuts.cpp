@@ -1,6 +1,7 @@
 #include "selftest/shortcuts.h"
 
 #include "frontend/event.h"
+#include "frontend/layout.h"
 #include "shell/tick.h"
 #include "shell/state.h"
 
@@ -65,10 +66,10 @@ static bool rebindsFire() {
     tap(SDL_SCANCODE_DOWN, 0);
     tap(SDL_SCANCODE_RETURN, 0);
     if (a.game.scene != ScenePrefs) return false;
-    a.menuCursor = 6; // the FIRE row
+    a.menuCursor = PrefsFireKey;
     tap(SDL_SCANCODE_RETURN, 0);
     tap(SDL_SCANCODE_F, 0);
-    if (a.settings.bindings[2] != SDL_SCANCODE_F) return false;
+    if (a.settings.bindings[BindFire] != SDL_SCANCODE_F) return false;
     tap(SDL_SCANCODE_ESCAPE, 0);
     tap(SDL_SCANCODE_RETURN, KMOD_ALT);
     ticks(181);

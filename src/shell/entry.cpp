@@ -31,9 +31,9 @@ static bool openWindow(const Options* options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options->smoke ? SDL_WINDOW_HIDDEN : 0);
     a.window = SDL_CreateWindow("Void Magpie", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                SDL_WINDOWPOS_CENTERED_DISPLAY(display), 512 * scale, 384 * scale, flags);
+                                SDL_WINDOWPOS_CENTERED_DISPLAY(display), ScreenWidth * scale, ScreenHeight * scale, flags);
     if (!a.window) return false;
-    SDL_SetWindowMinimumSize(a.window, 512, 384);
+    SDL_SetWindowMinimumSize(a.window, ScreenWidth, ScreenHeight);
     return true;
 }
 
@@ -45,7 +45,7 @@ static bool openRenderer(const Options* options) {
         if (!a.renderer) a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!a.renderer) return false;
-    SDL_RenderSetLogicalSize(a.renderer, 512, 384);
+    SDL_RenderSetLogicalSize(a.renderer, ScreenWidth, ScreenHeight);
     return true;
 }
 
@@ -90,8 +90,7 @@ static void openAudio() {
 }
 
 static void enterTitle() {
-    scene(&a.game, SceneTitle);
-    resetMenu();
+    changeScene(SceneTitle);
     SDL_StopTextInput();
 }
 

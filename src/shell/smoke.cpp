@@ -21,11 +21,6 @@ static bool fontSpacingHolds(bool classicArt) {
            glyphOf('I').offset == (classicArt ? 2 : 0);
 }
 
-static void enterScene(int32_t value) {
-    scene(&a.game, value);
-    resetMenu();
-}
-
 // A frame of the smoke run: drawn, captured before it is presented, then presented.
 static void show() {
     drawScene();
@@ -50,9 +45,9 @@ int runSmoke(const Options* options) {
     }
     show();
     if (capturePrefix) {
-        enterScene(SceneHall);
+        changeScene(SceneHall);
         show();
-        enterScene(ScenePrefs);
+        changeScene(ScenePrefs);
         a.settings.grayscale = true; // shown, never saved
         show();
     }

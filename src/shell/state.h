@@ -7,6 +7,7 @@
 #include "audio/synth.h"
 #include "game/game.h"
 #include "persist/settings.h"
+#include "shell/screen.h"
 
 struct State {
     SDL_Window* window;          // the one window (shell)
@@ -15,11 +16,11 @@ struct State {
     SDL_Texture* backdrop[2];    // remastered backdrop, [0] colour, [1] gray; absent with classic art
     SDL_AudioDeviceID audioDevice; // open audio device, 0 = none (shell)
     Audio audio;                 // synthesiser voices; audio thread, or main thread under the device lock
-    uint8_t waveforms[768];      // two waveform tables right after audio, written once before the device opens
+    uint8_t waveforms[WaveformBytes]; // two waveform tables right after audio, written once before the device opens
     SDL_Rect pictureRects[2];    // where the title [0] and hall [1] pictures go; screens set y
     Game game;                   // the simulation and the current scene
     Settings settings;           // the persisted preferences and hall of fame
-    SDL_Color palette[64];       // palette of the resource pack, used while loading
+    SDL_Color palette[PaletteColours]; // palette of the resource pack, used while loading
     Sprite art[SpriteIds];       // art table by sprite id
     Glyph glyphs[GlyphSlots];    // font table by glyph slot
     int32_t activeLanguage;      // language in use, 1..6
@@ -37,7 +38,7 @@ struct State {
     bool confirmClear;    // CLEAR HIGH SCORES armed for a second activation
     bool mouseSteering;   // the mouse moved or clicked since the keyboard last steered
     bool firePressed;     // a fire press arrived since the last tick
-    bool keys[512];       // held state per scancode
+    bool keys[ScancodeEnd]; // held state per scancode
     int32_t pausedScene;  // scene and timer saved by the pause
     int32_t pausedTimer;
 };

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "audio/sounds.h"
 #include "frontend/name_entry.h"
 #include "game/step.h"
@@ -11,19 +9,19 @@
 
 enum { GameOverTicks = 155 };
 
-static bool held(int32_t scancode) { return scancode >= 1 && scancode <= 511 && a.keys[scancode]; }
+static bool held(int32_t scancode) { return validScancode(scancode) && a.keys[scancode]; }
 
 // The arrow steers its own way unless it has been bound to one of the other two actions.
 static bool steering(int32_t action, int32_t arrow) {
     const int32_t* b = a.settings.bindings;
     if (held(b[action])) return true;
     if (!held(arrow)) return false;
-    return b[action] == arrow || (b[(action + 1) % 3] != arrow && b[(action + 2) % 3] != arrow);
+    return b[action] == arrow || (b[(action + 1) % Bindings] != arrow && b[(action + 2) % Bindings] != arrow);
 }
 
 uint64_t readControls() {
-    bool left = steering(0, SDL_SCANCODE_LEFT);
-    bool right = steering(1, SDL_SCANCODE_RIGHT);
+    bool left = steering(BindLeft, SDL_SCANCODE_LEFT);
+    bool right = steering(BindRight, SDL_SCANCODE_RIGHT);
     // A held key takes the ship back from the mouse until the mouse moves again.
     if (left || right) a.mouseSteering = false;
     bool mouse = a.settings.mouseControl && a.mouseSteering;
@@ -33,27 +31,35 @@ uint64_t readControls() {
         fire = true;
         a.game.fireHeld = false;
     } else {
-        fire = held(a.settings.bindings[2]) || (a.settings.mouseControl && a.mouseDown);
+        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown);
     }
     a.firePressed = false;
-    float x = static_cast<float>(a.mouseX);
-    uint32_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    uint64_t word = static_cast<uint64_t>(bits) << 32;
-    if (left) word |= InputLeft;
-    if (right) word |= InputRight;
-    if (fire) word |= InputFire;
-    if (mouse) word |= InputMouse;
-    return word;
+    uint64_t bits = 0;
+    if (left) bits |= InputLeft;
+    if (right) bits |= InputRight;
+    if (fire) bits |= InputFire;
+    if (mouse) bits |= InputMouse;
+    return inputWord(bits, static_cast<float>(a.mouseX));
 }
 
+// Each sound event of the game and the effect it starts, in the order they are started.
+static const struct {
+    uint32_t event;
+    int32_t effect;
+} soundEffects[] = {
+    {SoundShot, EffectLaser},
+    {SoundHit, EffectHit},
+    {SoundShipLost, EffectShipLost},
+    {SoundHyperspace, EffectHyperspace},
+    {SoundExtraShip, EffectExtraShip},
+};
+
 static void playSounds() {
-    static const uint32_t effects[] = {SoundShot, SoundHit, SoundShipLost, SoundHyperspace, SoundExtraShip};
     // One lock for the music and every effect, so the callback never sees half a tick.
     SDL_LockAudioDevice(a.audioDevice);
     audioMusic(&a.audio, a.game.scene == ScenePlay);
-    for (int32_t i = 0; i < 5; i++)
-        if (a.game.sounds & effects[i]) audioEffect(&a.audio, i + 1);
+    for (const auto& sound : soundEffects)
+        if (a.game.sounds & sound.event) audioEffect(&a.audio, sound.effect);
     SDL_UnlockAudioDevice(a.audioDevice);
 }
 

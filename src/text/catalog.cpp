@@ -130,13 +130,13 @@ const char* languageName(int32_t language) { return known(language) ? languageNa
 static int32_t keyRow(int32_t scancode) {
     switch (scancode) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 55;
-    case SDL_SCANCODE_BACKSPACE: return 58;
-    case SDL_SCANCODE_SPACE: return 54;
-    case SDL_SCANCODE_RIGHT: return 22;
-    case SDL_SCANCODE_LEFT: return 21;
-    case SDL_SCANCODE_DOWN: return 57;
-    case SDL_SCANCODE_UP: return 56;
+    case SDL_SCANCODE_KP_ENTER: return MsgKeyEnter;
+    case SDL_SCANCODE_BACKSPACE: return MsgKeyBackspace;
+    case SDL_SCANCODE_SPACE: return MsgKeySpace;
+    case SDL_SCANCODE_RIGHT: return MsgRight;
+    case SDL_SCANCODE_LEFT: return MsgLeft;
+    case SDL_SCANCODE_DOWN: return MsgKeyDown;
+    case SDL_SCANCODE_UP: return MsgKeyUp;
     }
     return -1;
 }

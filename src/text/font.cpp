@@ -1,17 +1,13 @@
 #include "text/font.h"
 
+#include "assets/gray.h"
+#include "assets/packformat.h"
 #include "shell/state.h"
 #include "text/utf8.h"
 
-enum { QuestionSlot = 31 };
+enum { QuestionSlot = glyphSlot('?') };
 
-int32_t glyphIndex(uint32_t codepoint) {
-    if (codepoint >= 0x20 && codepoint <= 0x7E) return static_cast<int32_t>(codepoint - 32);
-    if (codepoint >= 0xC0 && codepoint <= 0xFF) return static_cast<int32_t>(codepoint - 97);
-    if (codepoint == 0xBF) return 159;
-    if (codepoint == 0x152) return 160;
-    return -1;
-}
+int32_t glyphIndex(uint32_t codepoint) { return glyphSlot(codepoint); }
 
 // The slot that is drawn for a code point: characters outside the font show as "?".
 static const Glyph* glyphFor(uint32_t codepoint) {
@@ -19,12 +15,8 @@ static const Glyph* glyphFor(uint32_t codepoint) {
     return &a.glyphs[slot < 0 ? QuestionSlot : slot];
 }
 
-static uint8_t grayOf(uint8_t red, uint8_t green, uint8_t blue) {
-    return static_cast<uint8_t>((30 * red + 59 * green + 11 * blue) / 100);
-}
-
 void text(int32_t x, int32_t y, const char* string, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
-    if (a.settings.grayscale) red = green = blue = grayOf(red, green, blue);
+    if (a.settings.grayscale) red = green = blue = grayLevel(red, green, blue);
     int32_t pen = x;
     const char* cursor = string;
     while (uint32_t codepoint = nextCodepoint(&cursor)) {

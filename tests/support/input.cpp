@@ -3,6 +3,7 @@
 #include "frontend/event.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
+#include "support/prefs.h"
 
 static void keyEvent(Uint32 type, int32_t scancode, uint16_t modifiers, bool repeat) {
     SDL_Event e = {};
@@ -73,7 +74,7 @@ void InputTest::SetUp() {
     a.prefPath = dir.data();
     loadSettings();
     a.activeLanguage = 1;
-    goToScene(SceneTitle);
+    changeScene(SceneTitle);
     SDL_StopTextInput();
     SDL_SetModState(KMOD_NONE);
 }
@@ -87,7 +88,10 @@ void InputTest::TearDown() {
 
 std::string InputTest::savedFile() const { return readBytes(path("arcade.txt")); }
 
-void InputTest::goToScene(int32_t value) {
-    scene(&a.game, value);
-    resetMenu();
+void InputTest::expectSaved() {
+    ASSERT_TRUE(fileExists(path("arcade.txt")));
+    Settings now = a.settings;
+    loadSettings();
+    EXPECT_EQ(settingsDifference(a.settings, now), "");
+    a.settings = now;
 }

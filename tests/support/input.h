@@ -28,5 +28,7 @@ protected:
     void TearDown() override;
     // The preferences file as written, or "" when there is none.
     std::string savedFile() const;
+    // Expects a preferences file that loadSettings reads back as exactly a.settings (left unchanged).
+    void expectSaved();
     void goToScene(int32_t value);
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "assets/packformat.h"
 #include "shell/state.h"
 
 void putByte(Bytes& bytes, int value) { bytes.push_back(static_cast<uint8_t>(value)); }
@@ -22,7 +23,7 @@ static void putPixel(Bytes& bytes, uint32_t rgba) {
 
 // Palette entry 0 is deliberately not black: index 0 must still come out transparent.
 static void putPalette(Bytes& bytes) {
-    for (int i = 0; i < 64; i++) {
+    for (int i = 0; i < PaletteColours; i++) {
         putByte(bytes, 200 - i);
         putByte(bytes, i * 4);
         putByte(bytes, i * 3 + 1);
@@ -39,7 +40,7 @@ static void putClassicPicture(Bytes& bytes, int w, int h) {
 ClassicPack classicPack(const PackShape& shape) {
     ClassicPack pack;
     Bytes& b = pack.bytes;
-    b = {'V', 'M', '1', '3'};
+    b.assign(ResourceMagic, ResourceMagic + sizeof ResourceMagic);
     pack.palette = b.size();
     putPalette(b);
     pack.spriteCount = b.size();
@@ -48,12 +49,12 @@ ClassicPack classicPack(const PackShape& shape) {
     for (const PackSprite& sprite : shape.sprites) {
         putWord(b, sprite.id);
         putByte(b, sprite.size);
-        for (int i = 0; i < sprite.size * sprite.size; i++) putByte(b, (i + sprite.id) % 16);
+        for (int i = 0; i < sprite.size * sprite.size; i++) putByte(b, (i + sprite.id) % SpriteColours);
     }
     pack.fontHeight = b.size();
     putByte(b, shape.fontHeight);
     pack.glyphs = b.size();
-    for (int slot = 0; slot < 161; slot++) {
+    for (int slot = 0; slot < GlyphSlots; slot++) {
         int width = slot >= 1 && slot <= shape.inkedGlyphs ? shape.glyphWidth : 0;
         putByte(b, width);
         putByte(b, slot % 4);
@@ -65,7 +66,7 @@ ClassicPack classicPack(const PackShape& shape) {
     pack.hall = b.size();
     putClassicPicture(b, shape.hallW, shape.hallH);
     pack.waveforms = b.size();
-    for (int i = 0; i < 768; i++) putByte(b, i * 7);
+    for (int i = 0; i < WaveformBytes; i++) putByte(b, i * 7);
     return pack;
 }
 
@@ -86,7 +87,7 @@ static void putCartoonPicture(Bytes& bytes, int w, int h, int scale, int n) {
 CartoonPack cartoonPack(const PackShape& shape) {
     CartoonPack pack;
     Bytes& b = pack.bytes;
-    b = {'C', 'T', '0', '2'};
+    b.assign(CartoonMagic, CartoonMagic + sizeof CartoonMagic);
     pack.spriteCount = b.size();
     putWord(b, static_cast<int>(shape.sprites.size()));
     pack.sprites = b.size();
@@ -94,16 +95,16 @@ CartoonPack cartoonPack(const PackShape& shape) {
     for (const PackSprite& sprite : shape.sprites) {
         putWord(b, sprite.id);
         putByte(b, sprite.size);
-        putFlat(b, 8 * sprite.size, 8 * sprite.size, n++);
+        putFlat(b, CartoonSpriteScale * sprite.size, CartoonSpriteScale * sprite.size, n++);
     }
     pack.title = b.size();
-    putCartoonPicture(b, shape.titleW, shape.titleH, 4, n++);
+    putCartoonPicture(b, shape.titleW, shape.titleH, CartoonPictureScale, n++);
     pack.hall = b.size();
-    putCartoonPicture(b, shape.hallW, shape.hallH, 4, n++);
+    putCartoonPicture(b, shape.hallW, shape.hallH, CartoonPictureScale, n++);
     pack.backdrop = b.size();
-    putCartoonPicture(b, 512, 384, 2, n++);
+    putCartoonPicture(b, ScreenWidth, ScreenHeight, BackdropScale, n++);
     pack.glyphs = b.size();
-    for (int slot = 0; slot < 161; slot++) putFlat(b, 48, 96, n++);
+    for (int slot = 0; slot < GlyphSlots; slot++) putFlat(b, CartoonGlyphWidth, CartoonGlyphHeight, n++);
     return pack;
 }
 

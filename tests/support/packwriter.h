@@ -7,6 +7,8 @@
 #include <vector>
 #include <zlib.h>
 
+#include "assets/packformat.h"
+
 using Bytes = std::vector<uint8_t>;
 
 void putByte(Bytes& bytes, int value);
@@ -19,7 +21,7 @@ struct PackSprite {
 
 // What a classic pack holds. The defaults make a small valid pack that a remastered pack can match.
 struct PackShape {
-    std::vector<PackSprite> sprites = {{1000, 4}, {2000, 8}};
+    std::vector<PackSprite> sprites = {{EnemySprites, 4}, {EnemyShotSprite, 8}};
     int fontHeight = 12;
     int glyphWidth = 2; // bitmap columns of the inked glyphs
     int inkedGlyphs = 160; // slots 1..inkedGlyphs have a bitmap; the space (slot 0) and the rest have none

@@ -21,8 +21,3 @@ void replay(Game* game, uint32_t seed, const std::vector<uint64_t>& inputs, int3
     }
 }
 
-uint64_t inputWord(uint64_t bits, float mouseX) {
-    uint32_t x;
-    std::memcpy(&x, &mouseX, sizeof x);
-    return bits | static_cast<uint64_t>(x) << 32;
-}

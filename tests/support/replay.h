@@ -12,5 +12,3 @@
 void startGame(Game* game, uint32_t seed, int32_t wave = 1);
 // startGame, then one step per input word.
 void replay(Game* game, uint32_t seed, const std::vector<uint64_t>& inputs, int32_t wave = 1);
-// An input word: the given Input* bits with the mouse x in the high half.
-uint64_t inputWord(uint64_t bits, float mouseX = 0.0f);
