@@ -79,26 +79,26 @@ TEST_F(MenuBars, EveryDrawnBarSelectsItsItem) {
 
 TEST_F(Menu, ArrowsWrapAroundAndRepeatsDoNotMove) {
     tapKey(SDL_SCANCODE_UP);
-    EXPECT_EQ(a.menuCursor, 4);
+    EXPECT_EQ(a.menuCursor, TitleQuit);
     tapKey(SDL_SCANCODE_DOWN);
     EXPECT_EQ(a.menuCursor, 0);
     pressKey(SDL_SCANCODE_DOWN);
     for (int i = 0; i < 5; i++) pressKey(SDL_SCANCODE_DOWN, 0, true);
     releaseKey(SDL_SCANCODE_DOWN);
-    EXPECT_EQ(a.menuCursor, 1);
+    EXPECT_EQ(a.menuCursor, TitlePreferences);
 
     changeScene(ScenePrefs);
-    a.menuCursor = 10;
+    a.menuCursor = PrefsBack;
     tapKey(SDL_SCANCODE_DOWN);
     EXPECT_EQ(a.menuCursor, 0);
     tapKey(SDL_SCANCODE_UP);
-    EXPECT_EQ(a.menuCursor, 10);
+    EXPECT_EQ(a.menuCursor, PrefsBack);
 }
 
 TEST_F(Menu, TitleItemsLeadToTheirScreens) {
     struct Case {
         int32_t item, scene;
-    } cases[] = {{1, ScenePrefs}, {2, SceneHall}, {3, SceneHelp}};
+    } cases[] = {{TitlePreferences, ScenePrefs}, {TitleHighScores, SceneHall}, {TitleHowToPlay, SceneHelp}};
     for (const Case& c : cases) {
         changeScene(SceneTitle);
         a.menuCursor = c.item;
@@ -108,7 +108,7 @@ TEST_F(Menu, TitleItemsLeadToTheirScreens) {
         EXPECT_EQ(a.rebinding, -1);
     }
     changeScene(SceneTitle);
-    a.menuCursor = 4;
+    a.menuCursor = TitleQuit;
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(a.quitRequested);
 }
@@ -146,7 +146,7 @@ TEST_F(Menu, SpaceChoosesOnTheTitleOnly) {
     EXPECT_EQ(a.game.scene, SceneHyperspace);
 
     changeScene(ScenePrefs);
-    a.menuCursor = 10;
+    a.menuCursor = PrefsBack;
     tapKey(SDL_SCANCODE_SPACE);
     EXPECT_EQ(a.game.scene, ScenePrefs);
     EXPECT_EQ(savedFile(), "");
@@ -176,32 +176,32 @@ TEST_F(Menu, PreferenceValuesCycleAndEveryActivationSaves) {
     EXPECT_EQ(a.settings.shipModel, 1);
     expectSaved();
 
-    a.menuCursor = 2;
+    a.menuCursor = PrefsScreen;
     tapKey(SDL_SCANCODE_RIGHT);
-    a.menuCursor = 3;
+    a.menuCursor = PrefsControl;
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_TRUE(a.settings.grayscale);
     EXPECT_FALSE(a.settings.mouseControl);
     expectSaved();
 
     // Left and Right do nothing on rows without a value to cycle.
-    a.menuCursor = 9;
+    a.menuCursor = PrefsAbout;
     tapKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(a.game.scene, ScenePrefs);
-    a.menuCursor = 5;
+    a.menuCursor = PrefsRightKey;
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.rebinding, -1);
 
     // Starting a capture saves the unchanged preferences too.
     std::remove(path("arcade.txt").c_str());
     tapKey(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(a.rebinding, 1);
+    EXPECT_EQ(a.rebinding, BindRight);
     expectSaved();
 }
 
 TEST_F(Menu, LanguageCyclesThroughSystemAndTheSixLanguages) {
     changeScene(ScenePrefs);
-    a.menuCursor = 7;
+    a.menuCursor = PrefsLanguage;
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.settings.language, 6);
     EXPECT_EQ(a.activeLanguage, 6);
@@ -218,7 +218,7 @@ TEST_F(Menu, LanguageCyclesThroughSystemAndTheSixLanguages) {
 TEST_F(Menu, ClearHighScoresArmsThenClears) {
     a.settings.hallOfFame[0] = {700, 3, "ADA"};
     changeScene(ScenePrefs);
-    a.menuCursor = 8;
+    a.menuCursor = PrefsClear;
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(a.confirmClear);
     EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
@@ -233,7 +233,7 @@ TEST_F(Menu, ClearHighScoresArmsThenClears) {
     EXPECT_TRUE(a.confirmClear);
     moveMouse(200, 61 + 24 * 2);
     EXPECT_FALSE(a.confirmClear);
-    a.menuCursor = 8;
+    a.menuCursor = PrefsClear;
     tapKey(SDL_SCANCODE_RETURN);
     tapKey(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(a.confirmClear);
@@ -276,15 +276,15 @@ TEST_F(Menu, HoverHighlightsButNeverActivates) {
     EXPECT_EQ(a.menuCursor, 2);
 
     changeScene(ScenePrefs);
-    a.menuCursor = 6;
+    a.menuCursor = PrefsFireKey;
     tapKey(SDL_SCANCODE_RETURN);
-    ASSERT_EQ(a.rebinding, 2);
+    ASSERT_EQ(a.rebinding, BindFire);
     moveMouse(200, 61 + 24 * 3);
-    EXPECT_EQ(a.menuCursor, 6);
+    EXPECT_EQ(a.menuCursor, PrefsFireKey);
     // A click neither moves the highlight nor cancels the capture.
     clickAt(200, 61 + 24 * 10);
     EXPECT_EQ(a.game.scene, ScenePrefs);
-    EXPECT_EQ(a.rebinding, 2);
+    EXPECT_EQ(a.rebinding, BindFire);
 }
 
 TEST_F(Menu, SoundOffSilencesTheOpenDevice) {

@@ -316,7 +316,7 @@ TEST_F(ScreensTest, PreferenceValues) {
         a.rebinding = c.rebinding;
         a.confirmClear = c.confirm;
         a.settings.language = c.setting;
-        a.settings.bindings[2] = 44;
+        a.settings.bindings[BindFire] = 44;
         a.menuCursor = c.row;
         clear();
         drawPrefs();

@@ -12,9 +12,9 @@ Rgb pixelAt(int32_t x, int32_t y) {
 }
 
 std::vector<Rgb> readFrame() {
-    std::vector<uint8_t> bytes(512 * 384 * 4);
-    SDL_RenderReadPixels(a.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bytes.data(), 512 * 4);
-    std::vector<Rgb> pixels(512 * 384);
+    std::vector<uint8_t> bytes(ScreenWidth * ScreenHeight * 4);
+    SDL_RenderReadPixels(a.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bytes.data(), ScreenWidth * 4);
+    std::vector<Rgb> pixels(ScreenWidth * ScreenHeight);
     for (size_t i = 0; i < pixels.size(); i++) pixels[i] = {bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2]};
     return pixels;
 }

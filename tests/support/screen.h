@@ -12,9 +12,9 @@ struct Rgb {
     bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
-// The colour of one logical pixel of the current target (the window is 512 x 384, so logical = real).
+// The colour of one logical pixel of the current target (the window is the logical size, so logical = real).
 Rgb pixelAt(int32_t x, int32_t y);
-// The whole 512 x 384 frame, row by row.
+// The whole frame, ScreenWidth x ScreenHeight, row by row.
 std::vector<Rgb> readFrame();
 // True when the pixel is not black.
 bool lit(int32_t x, int32_t y);
