@@ -43,7 +43,7 @@ TEST_F(AudioDeviceTest, DiskDeviceRecordsTheLaserSweep) {
     EXPECT_EQ(status, SDL_AUDIO_PLAYING) << "the device starts at once";
 
     SDL_LockAudioDevice(a.audioDevice);
-    audioEffect(&a.audio, 1);
+    audioEffect(&a.audio, EffectLaser);
     SDL_UnlockAudioDevice(a.audioDevice);
     // Wait for the sweep to play out and a few buffers of silence after it (bounded, in case the device stalls).
     bool done = false;
@@ -61,7 +61,7 @@ TEST_F(AudioDeviceTest, DiskDeviceRecordsTheLaserSweep) {
 
     resetState();
     fillRampWaveforms();
-    audioEffect(&a.audio, 1);
+    audioEffect(&a.audio, EffectLaser);
     std::vector<int16_t> expected = withoutLeadingZeros(renderSamples(7041));
     std::vector<int16_t> recorded = withoutLeadingZeros(readRecording(recording));
     ASSERT_GE(recorded.size(), expected.size());

@@ -23,11 +23,11 @@ TEST_F(SoundsTest, EffectsWriteTheirNotesIntoTheirVoice) {
         Note (*note)(int i);
         int32_t samples;
     } cases[] = {
-        {1, 0, 31, [](int i) { return i < 30 ? Note{80 - i, 20} : Note{30, 40}; }, 7041},
-        {2, 3, 4, [](int i) { return Note{-10 * i, 40}; }, 1764},
-        {3, 3, 4, [](int i) { return Note{-10 * i, 40}; }, 1764},
-        {4, 1, 8, [](int i) { return Note{60 + 5 * i, 80}; }, 7056},
-        {5, 1, 20, [](int i) { return Note{i % 2 ? 40 : 50 - i / 2, 180}; }, 39680},
+        {EffectLaser, 0, 31, [](int i) { return i < 30 ? Note{80 - i, 20} : Note{30, 40}; }, 7041},
+        {EffectHit, 3, 4, [](int i) { return Note{-10 * i, 40}; }, 1764},
+        {EffectShipLost, 3, 4, [](int i) { return Note{-10 * i, 40}; }, 1764},
+        {EffectHyperspace, 1, 8, [](int i) { return Note{60 + 5 * i, 80}; }, 7056},
+        {EffectExtraShip, 1, 20, [](int i) { return Note{i % 2 ? 40 : 50 - i / 2, 180}; }, 39680},
     };
     for (const Case& c : cases) {
         resetState();
@@ -66,7 +66,10 @@ TEST_F(SoundsTest, LaterEffectReplacesTheEarlierOnItsVoice) {
         int voice;
         int32_t count;
         int32_t firstPitch;
-    } cases[] = {{2, 3, 3, 4, 0}, {4, 5, 1, 20, 50}, {5, 4, 1, 8, 60}, {1, 1, 0, 31, 80}};
+    } cases[] = {{EffectHit, EffectShipLost, 3, 4, 0},
+                 {EffectHyperspace, EffectExtraShip, 1, 20, 50},
+                 {EffectExtraShip, EffectHyperspace, 1, 8, 60},
+                 {EffectLaser, EffectLaser, 0, 31, 80}};
     for (const Case& c : cases) {
         resetState();
         audioEffect(&a.audio, c.first);
@@ -85,7 +88,7 @@ TEST_F(SoundsTest, EffectsLeaveTheMusicAlone) {
     audioMusic(&a.audio, true);
     renderSamples(5000);
     Voice music = a.audio.voices[2];
-    for (int32_t id = 1; id <= 5; id++) audioEffect(&a.audio, id);
+    for (int32_t id = EffectLaser; id < EffectEnd; id++) audioEffect(&a.audio, id);
     EXPECT_TRUE(sameVoice(a.audio.voices[2], music));
 }
 
