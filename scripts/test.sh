@@ -5,8 +5,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$top/scripts/setup.sh" "$top/build"
+# Tests and benchmarks are switched on explicitly, in case scripts/play.sh made the folder without them.
+"$top/scripts/setup.sh" "$top/build" -DMAGPIE_TESTS=ON -DMAGPIE_BENCH=ON
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 
-"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF
+"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")
