@@ -98,7 +98,7 @@ static bool writeSettings(FILE* file) {
 static void tellSaveFailure(int reason) {
     if (a.saveFailureTold) return;
     a.saveFailureTold = true;
-    std::fprintf(stderr, "Cannot save the preferences and scores in %s (%s); playing on without saving.\n",
+    std::fprintf(stderr, "Cannot save the preferences and scores in %s (%s)\n",
                  a.prefPath, reason ? std::strerror(reason) : "the file could not be written");
 }
 
