@@ -15,3 +15,12 @@ if(XVFB_RUN AND XDOTOOL AND XPROP)
   set_tests_properties(Release.WindowIcon PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
     ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endif()
+
+# cpack's .deb and .tar.gz, unpacked and run.
+find_program(DPKG_DEB dpkg-deb)
+if(DPKG_DEB)
+  add_test(NAME Release.Packages
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/packages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+  set_tests_properties(Release.Packages PROPERTIES TIMEOUT 600
+    ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+endif()
