@@ -5,8 +5,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$top/scripts/setup.sh" "$top/build" -DMAGPIE_WERROR=ON
+# Tests and benchmarks are switched on explicitly, in case scripts/play.sh made the folder without them.
+"$top/scripts/setup.sh" "$top/build" -DMAGPIE_TESTS=ON -DMAGPIE_BENCH=ON -DMAGPIE_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure -j "$jobs")
 
-"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_WERROR=ON
+"$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")

@@ -1,11 +1,14 @@
 // magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]
+// magpie-packer --icons OUTPUT-FOLDER
 // Builds void-magpie.dat and cartoon.dat.gz from the art sources; the same sources always give
-// the same bytes. With --sheet it also writes contact sheets for reviewing the art.
+// the same bytes. With --sheet it also writes contact sheets for reviewing the art. With --icons it
+// draws only the desktop icons and the window icon.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "icons.h"
 #include "pack.h"
 #include "remaster.h"
 #include "scenes.h"
@@ -18,8 +21,10 @@ static ArtSource art;            // the sources, too big for the stack
 static Image glyphs[FontSlots];  // remastered glyph images by slot
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return writeIcons(argv[2]) ? 0 : 1;
     if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--sheet") == 0)) {
-        std::fprintf(stderr, "usage: magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]\n");
+        std::fprintf(stderr, "usage: magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]\n"
+                             "       magpie-packer --icons OUTPUT-FOLDER\n");
         return 2;
     }
     std::string fonts = argv[2], output = argv[3];

@@ -299,3 +299,7 @@ Image backdropPicture(int scale) {
     cairo_stroke(cr);
     return finish(cr);
 }
+
+void drawTitleMagpie(cairo_t* cr) {
+    magpie(cr);
+}

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include <cairo.h>
+
 #include "image.h"
 
 enum {
@@ -18,3 +20,7 @@ Image titlePicture(const std::string& fontFolder, int scale);
 Image hallPicture(const std::string& fontFolder, int scale, bool withWords);
 // 512 x 384 logical pixels of dark space at the given scale.
 Image backdropPicture(int scale);
+
+// The title picture's magpie in flight, facing right, in a 160 x 100 box from the current origin
+// (its gem's glint reaches x 172); the desktop icons draw the same bird.
+void drawTitleMagpie(cairo_t* cr);

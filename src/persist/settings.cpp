@@ -1,5 +1,6 @@
 #include "persist/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,18 +94,31 @@ static bool writeSettings(FILE* file) {
     return written;
 }
 
+// Said once a run: a read-only or full folder must not go unnoticed, nor fill the terminal.
+static void tellSaveFailure(int reason) {
+    if (a.saveFailureTold) return;
+    a.saveFailureTold = true;
+    std::fprintf(stderr, "Cannot save the preferences and scores in %s (%s)\n",
+                 a.prefPath, reason ? std::strerror(reason) : "the file could not be written");
+}
+
 void save() {
     if (!a.prefPath) return;
     char* target = filePath(a.prefPath, "arcade.txt");
     char* temporary = filePath(a.prefPath, "arcade.new");
+    errno = 0;
     FILE* file = target ? fileOpen(temporary, "w") : nullptr;
+    bool saved = false;
     if (file) {
         // The new data must be on the disk before the rename: with delayed allocation a crash soon after
         // it could otherwise leave an empty "arcade.txt" and lose the whole hall of fame.
         bool written = writeSettings(file);
         bool committed = fileCommit(file) && written;
-        if (!committed || !fileReplace(temporary, target)) fileRemove(temporary);
+        saved = committed && fileReplace(temporary, target);
     }
+    int reason = errno;
+    if (file && !saved) fileRemove(temporary);
+    if (!saved) tellSaveFailure(reason);
     std::free(target);
     std::free(temporary);
 }

@@ -36,5 +36,6 @@ struct Settings {
 // with no folder the defaults stay.
 void loadSettings();
 // Writes the settings to "arcade.txt" in the preference folder through "arcade.new", which reaches
-// the disk and then replaces it in one step; on any failure the old file stays and "arcade.new" goes.
+// the disk and then replaces it in one step; on any failure the old file stays, "arcade.new" goes and
+// the first failure of the run is reported on the standard error with the folder.
 void save();

@@ -12,10 +12,14 @@
 #include "frontend/event.h"
 #include "shell/tick.h"
 #include "persist/settings.h"
+#include "shell/display.h"
+#include "shell/icon.h"
+#include "shell/locate.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
 #include "shell/smoke.h"
 #include "shell/state.h"
+#include "shell/usage.h"
 #include "frontend/menu.h"
 #include "text/language.h"
 
@@ -49,32 +53,28 @@ static bool openRenderer(const Options* options) {
     return true;
 }
 
-// Beside the executable first, then under "assets/" in the working folder.
-static FILE* openPack(const char* base, const char* name, const char* fallback) {
-    char* path = filePath(base, name);
-    FILE* stream = fileOpen(path, "rb");
-    std::free(path);
-    return stream ? stream : fileOpen(fallback, "rb");
-}
-
-static gzFile openGzipPack(const char* base, const char* name, const char* fallback) {
-    char* path = filePath(base, name);
-    gzFile stream = fileOpenGzip(path);
-    std::free(path);
-    return stream ? stream : fileOpenGzip(fallback);
+// The first of the pack places that opens.
+static gzFile openGzipPack(const char* base, const char* name) {
+    gzFile stream = nullptr;
+    for (int place = 0; place < PackPlaces && !stream; place++) {
+        char* path = packPath(base, place, name);
+        stream = fileOpenGzip(path);
+        std::free(path);
+    }
+    return stream;
 }
 
 // Loads both packs; on failure prints the pack's one line and returns false.
 static bool loadPacks(const Options* options) {
     char* base = SDL_GetBasePath();
     bool ok = true;
-    FILE* resources = openPack(base, "void-magpie.dat", "assets/void-magpie.dat");
+    FILE* resources = openPackFile(base, "void-magpie.dat");
     if (!resources || !loadResources(resources)) {
         std::fputs("Cannot read Void Magpie resources.\n", stderr);
         ok = false;
     }
     if (ok && !options->classicArt) {
-        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz", "assets/cartoon.dat.gz");
+        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz");
         if (!cartoon || !loadCartoon(cartoon)) {
             std::fputs("Cannot read the Void Magpie remastered artwork.\n", stderr);
             ok = false;
@@ -96,7 +96,11 @@ static void enterTitle() {
 
 static bool startUp(const Options* options) {
     if (!openWindow(options) || !openRenderer(options) || !loadPacks(options)) return false;
-    if (!options->smoke) a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
+    setWindowIcon();
+    if (!options->smoke) {
+        a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
+        if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
+    }
     loadSettings();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
@@ -139,12 +143,24 @@ static void shutDown() {
 
 int SDL_main(int argc, char* argv[]) {
     Options options = parseOptions(argc, argv);
+    if (options.help || options.version) {
+        if (options.help) printUsage();
+        else printVersion();
+        return 0;
+    }
+    warnUnknownOptions(argc, argv);
     capturePrefix = options.capturePrefix;
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     Uint32 flags = SDL_INIT_TIMER | SDL_INIT_VIDEO | (options.mute ? 0 : SDL_INIT_AUDIO);
     if (SDL_Init(flags) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Without this the game would run unseen until killed.
+    if (!options.smoke && displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        std::fputs("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n", stderr);
+        SDL_Quit();
         return 1;
     }
     int status = 1;

@@ -8,27 +8,57 @@ static bool startsWith(const char* text, const char* prefix) {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-static void readSmokeOption(Options* options, const char* arg) {
+// The options that answer and exit, in either mode.
+static bool readQuestion(Options* options, const char* arg) {
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) options->help = true;
+    else if (std::strcmp(arg, "--version") == 0) options->version = true;
+    else return false;
+    return true;
+}
+
+// Each reader returns false for an argument that means nothing in its mode.
+static bool readSmokeOption(Options* options, const char* arg) {
     static const char language[] = "--language=";
     static const char prefsTest[] = "--prefs-test=";
     if (std::strcmp(arg, "--classic-art") == 0) options->classicArt = true;
     else if (startsWith(arg, language)) options->languageOverride = matchLanguage(arg + sizeof language - 1);
     else if (startsWith(arg, prefsTest)) options->prefsTestText = arg + sizeof prefsTest - 1;
+    else if (std::strcmp(arg, "--mute") == 0 || std::strcmp(arg, "--smoke") == 0) return true; // already implied
+    else return readQuestion(options, arg);
+    return true;
+}
+
+static bool readOption(Options* options, const char* arg) {
+    if (std::strcmp(arg, "--mute") == 0) options->mute = true;
+    else if (std::strcmp(arg, "--classic-art") == 0) options->classicArt = true;
+    else return readQuestion(options, arg);
+    return true;
+}
+
+static bool smokeMode(int argc, char** argv) {
+    return argc >= 2 && std::strcmp(argv[1], "--smoke") == 0;
 }
 
 Options parseOptions(int argc, char** argv) {
     Options options = {};
     if (argc < 2) return options;
-    if (std::strcmp(argv[1], "--smoke") == 0) {
+    if (smokeMode(argc, argv)) {
         options.smoke = true;
         options.mute = true;
         if (argc > 2 && argv[2][0] != '-') options.capturePrefix = argv[2];
         for (int i = 1; i < argc; i++) readSmokeOption(&options, argv[i]);
         return options;
     }
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--mute") == 0) options.mute = true;
-        else if (std::strcmp(argv[i], "--classic-art") == 0) options.classicArt = true;
-    }
+    for (int i = 1; i < argc; i++) readOption(&options, argv[i]);
     return options;
+}
+
+int nextUnknownOption(int argc, char** argv, int from) {
+    Options scratch = {};
+    bool smoke = smokeMode(argc, argv);
+    for (int i = from; i < argc; i++) {
+        if (smoke && i == 2 && argv[2][0] != '-') continue; // the capture prefix
+        if (!(smoke ? readSmokeOption(&scratch, argv[i]) : readOption(&scratch, argv[i]))) return i;
+    }
+    return argc;
 }

@@ -8,7 +8,12 @@ struct Options {
     int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
     const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
     const char* capturePrefix; // smoke only: prefix of the screen captures, or none
+    bool help;                 // print the usage and exit
+    bool version;              // print the name and version and exit
 };
 
 // Reads the arguments; unknown ones are ignored. Pointers refer into argv.
 Options parseOptions(int argc, char** argv);
+// The index of the first argument from `from` on that means nothing in the mode argv[1] chose
+// (a smoke-only option is unknown in interactive mode), or argc when there is none.
+int nextUnknownOption(int argc, char** argv, int from);

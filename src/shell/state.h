@@ -26,6 +26,7 @@ struct State {
     int32_t activeLanguage;      // language in use, 1..6
     uint8_t fontHeight;          // glyph cell height in font pixels
     char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)
+    bool saveFailureTold;        // the player was told that arcade.txt cannot be written (persistence)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points

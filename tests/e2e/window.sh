@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game under a virtual X server, finds its window by title, checks its size,
-# asks it to quit with SIGTERM (which SDL turns into its quit event) and expects status 0.
+# Starts the real game under a virtual X server, finds its window by title, checks its size and its
+# icon (the 64-pixel magpie: transparent corners, an opaque middle), asks it to quit with SIGTERM
+# (which SDL turns into its quit event) and expects status 0.
 # Run inside xvfb-run. Usage: window.sh path/to/void-magpie
 set -u
 game=$1
@@ -22,6 +23,22 @@ case "$size" in
   512x384|1024x768) ;;
   *) echo "unexpected window size $size"; kill -KILL "$pid"; exit 1 ;;
 esac
+
+# _NET_WM_ICON is width, height, then one ARGB value per pixel, row by row. The game sets it once
+# the packs are loaded, after the window has appeared.
+values=
+for _ in $(seq 100); do
+  values=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep '=' | tr -d ' ' | sed 's/^_NET_WM_ICON=//' | tr ',' '\n')
+  [ -n "$values" ] && break
+  sleep 0.1
+done
+badIcon() { echo "$*"; kill -KILL "$pid"; exit 1; }
+set -- $values
+[ "${1:-}" = 64 ] && [ "${2:-}" = 64 ] || badIcon "window icon is ${1:-none} x ${2:-none}, not 64 x 64"
+corner=$3
+middle=$(echo "$values" | sed -n "$((2 + 32 * 64 + 32 + 1))p")
+[ $((corner >> 24)) -eq 0 ] || badIcon "the icon's corner is not transparent: $corner"
+[ $((middle >> 24 & 255)) -eq 255 ] || badIcon "the icon's middle is not opaque: $middle"
 
 kill -TERM "$pid"
 # A hang guard, not a speed check: a quit request must end the loop promptly.

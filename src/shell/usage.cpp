@@ -1,0 +1,65 @@
+#include "shell/usage.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/build_info.h"
+#include "shell/locate.h"
+#include "shell/options.h"
+
+static const char usageText[] =
+    "Usage: void-magpie [--mute] [--classic-art]\n"
+    "       void-magpie --smoke [PREFIX] [--classic-art]\n"
+    "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
+    "and clear fourteen waves of enemy formations.\n"
+    "\n"
+    "Options:\n"
+    "  --mute         no sound at all\n"
+    "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
+    "  --smoke [PREFIX]\n"
+    "                 as the first option: run the self-checks hidden and muted, print one verdict\n"
+    "                 line and exit 0 or 1; with PREFIX, also write screen captures PREFIX-title.bmp\n"
+    "                 and so on\n"
+    "  --help, -h     print this text and exit\n"
+    "  --version      print the name and version and exit\n"
+    "\n"
+    "Controls:\n"
+    "  steer          Z and X (rebindable), the arrow keys, or the mouse\n"
+    "  fire           Space (rebindable) or the left mouse button\n"
+    "  pause          P, or switching to another window\n"
+    "  leave          Escape leaves a game or a screen\n"
+    "  menus          arrow keys, Return or Space, or the mouse\n"
+    "\n";
+
+#ifdef _WIN32
+static const char preferencesText[] =
+    "Preferences and hall of fame: arcade.txt in %APPDATA%\\Void Magpie\\Void Magpie\\\n";
+#else
+static const char preferencesText[] =
+    "Preferences and hall of fame: arcade.txt in ~/.local/share/Void Magpie/Void Magpie/\n"
+    "(in $XDG_DATA_HOME/Void Magpie/Void Magpie/ when XDG_DATA_HOME is set)\n";
+#endif
+
+void printUsage() {
+    std::fputs(usageText, stdout);
+    std::fputs(preferencesText, stdout);
+    std::fputs("Data packs void-magpie.dat and cartoon.dat.gz, looked for in this order in:\n", stdout);
+    char* base = SDL_GetBasePath();
+    for (int place = 0; place < PackPlaces; place++) {
+        char* folder = packPath(base, place, "");
+        if (folder) std::printf("  %s\n", *folder ? folder : "./");
+        std::free(folder);
+    }
+    SDL_free(base);
+}
+
+void printVersion() {
+    std::fputs("Void Magpie " MAGPIE_VERSION "\n", stdout);
+}
+
+void warnUnknownOptions(int argc, char** argv) {
+    for (int i = nextUnknownOption(argc, argv, 1); i < argc; i = nextUnknownOption(argc, argv, i + 1))
+        std::fprintf(stderr, "void-magpie: ignoring unknown option \"%s\" (see --help)\n", argv[i]);
+}

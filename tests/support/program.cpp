@@ -1,0 +1,57 @@
+#include "support/program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "support/tempdir.h"
+
+static void redirect(const std::string& path, int stream) {
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0 || dup2(file, stream) < 0) _exit(126);
+    close(file);
+}
+
+pid_t startGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder) {
+    const char* build = std::getenv("MAGPIE_BUILD_DIR");
+    std::string game = std::string(build ? build : ".") + "/void-magpie";
+    std::vector<char*> argv = {game.data()};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only calls that are safe after fork until exec.
+    for (const std::string& change : env) {
+        size_t equals = change.find('=');
+        if (equals == std::string::npos) unsetenv(change.c_str());
+        else setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+    }
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    redirect(folder + "out.txt", 1);
+    redirect(folder + "err.txt", 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+ProgramRun finishGame(pid_t pid, const std::string& folder, int seconds) {
+    int raw = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < seconds * 10 && ended == 0; waited++) {
+        ended = waitpid(pid, &raw, WNOHANG);
+        if (ended == 0) usleep(100000);
+    }
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+    }
+    int status = ended == pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return {status, readBytes(folder + "out.txt"), readBytes(folder + "err.txt")};
+}
+
+ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
+                   int seconds) {
+    return finishGame(startGame(args, env, folder), folder, seconds);
+}

@@ -1,0 +1,22 @@
+// Runs the built game as a separate process, for what only the real program shows: its command
+// line, its messages and its exit status.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    int status;      // exit status, or -1 when it was ended by a signal or had to be killed
+    std::string out; // all it wrote on the standard output
+    std::string err; // all it wrote on the standard error
+};
+
+// Starts the game with args in folder (absolute, ending in '/'), its output going to out.txt and
+// err.txt there. env changes the environment first: "NAME=value" sets, "NAME" alone removes.
+pid_t startGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder);
+// Waits for it to end; a hang guard kills it after the given seconds. Reads back its output.
+ProgramRun finishGame(pid_t pid, const std::string& folder, int seconds = 120);
+// startGame, then finishGame.
+ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
+                   int seconds = 120);

@@ -1,0 +1,105 @@
+#include "icons.h"
+
+#include <cairo-svg.h>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "pack.h"
+#include "scenes.h"
+
+static const double pi = 3.14159265358979323846;
+
+// The tile and the bird in a 256 x 256 design, scaled to the canvas.
+static void drawIcon(cairo_t* cr, double size) {
+    cairo_scale(cr, size / 256, size / 256);
+    cairo_arc(cr, 128, 128, 124, 0, 2 * pi);
+    // A pale glow behind the black body, so the bird stands out even at 16 pixels.
+    cairo_pattern_t* sky = cairo_pattern_create_radial(140, 116, 8, 128, 128, 124);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.66, 0.84, 0.98);
+    cairo_pattern_add_color_stop_rgb(sky, 0.5, 0.26, 0.42, 0.72);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.06, 0.09, 0.22);
+    cairo_set_source(cr, sky);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 0.03, 0.04, 0.09);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // The bird's box is 172 x 100 with the glint; 1.38 fills the tile's width inside its rim.
+    cairo_translate(cr, 128 - 86 * 1.38, 128 - 52 * 1.38);
+    cairo_scale(cr, 1.38, 1.38);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    drawTitleMagpie(cr);
+}
+
+static cairo_surface_t* iconSurface(int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    drawIcon(cr, size);
+    cairo_destroy(cr);
+    return surface;
+}
+
+static Image iconImage(int size) {
+    cairo_surface_t* surface = iconSurface(size);
+    Image image = imageFromSurface(surface);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+static void put32(std::vector<uint8_t>* out, uint32_t value) {
+    for (int i = 0; i < 4; i++) out->push_back(uint8_t(value >> (8 * i)));
+}
+
+// A bottom-up 32-bit BMP with a version 4 header whose masks name the alpha channel.
+static std::vector<uint8_t> bmpBytes(const Image& image) {
+    const uint32_t headers = 14 + 108, pixels = uint32_t(image.width * image.height * 4);
+    std::vector<uint8_t> out = {'B', 'M'};
+    put32(&out, headers + pixels);
+    put32(&out, 0);
+    put32(&out, headers);
+    const uint32_t info[] = {108, uint32_t(image.width), uint32_t(image.height), 1 | 32 << 16, 3 /* bit fields */,
+                             pixels, 2835, 2835, 0, 0,
+                             0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, 0x73524742 /* sRGB */};
+    for (uint32_t value : info) put32(&out, value);
+    out.resize(headers); // the colour-space end points and gammas stay zero
+    for (int y = image.height - 1; y >= 0; y--)
+        for (int x = 0; x < image.width; x++) {
+            const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            put32(&out, uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return out;
+}
+
+static bool writeSvg(const std::string& path) {
+    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), 256, 256);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    drawIcon(cr, 256);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+static bool writePng(const std::string& path, int size) {
+    cairo_surface_t* surface = iconSurface(size);
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool writeIcons(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/icons", error);
+    bool ok = !error;
+    for (int size : IconSizes)
+        ok = ok && writePng(folder + "/icons/void-magpie-" + std::to_string(size) + ".png", size);
+    ok = ok && writeSvg(folder + "/icons/void-magpie.svg") &&
+         writeFileAtomically(folder + "/void-magpie-icon.bmp", bmpBytes(iconImage(WindowIconSize)));
+    if (!ok) std::fprintf(stderr, "%s: cannot write the icons\n", folder.c_str());
+    return ok;
+}
