@@ -10,8 +10,11 @@
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
+#include "frontend/gamepad.h"
 #include "shell/tick.h"
 #include "persist/settings.h"
+#include "shell/cursor.h"
+#include "shell/fullscreen.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
 #include "shell/smoke.h"
@@ -97,7 +100,12 @@ static void enterTitle() {
 
 static bool startUp(const Options* options) {
     if (!openWindow(options) || !openRenderer(options) || !loadPacks(options)) return false;
-    if (!options->smoke) a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
+    if (!options->smoke) {
+        a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
+        // Controllers and full screen belong to play by a person; the hidden smoke run has neither.
+        startPads();
+        if (options->fullscreen) setFullscreen(true);
+    }
     loadSettings();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
@@ -118,6 +126,7 @@ static int runLoop() {
             SDL_Delay(1);
         } else {
             for (int i = 0; i < ticks; i++) tick();
+            followCursor();
             draw();
         }
         last = now;
@@ -133,6 +142,7 @@ static void shutDown() {
                             a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
     for (SDL_Texture* texture : owned)
         if (texture) SDL_DestroyTexture(texture);
+    closePads();
     if (a.renderer) SDL_DestroyRenderer(a.renderer);
     if (a.window) SDL_DestroyWindow(a.window);
     SDL_Quit();

@@ -29,6 +29,7 @@ Options parseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--mute") == 0) options.mute = true;
         else if (std::strcmp(argv[i], "--classic-art") == 0) options.classicArt = true;
+        else if (std::strcmp(argv[i], "--fullscreen") == 0) options.fullscreen = true;
     }
     return options;
 }
