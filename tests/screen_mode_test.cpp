@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frontend/event.h"
 #include "shell/cursor.h"
 #include "shell/fullscreen.h"
 #include "support/fixture.h"
+#include "support/input.h"
 
 using ScreenMode = RendererTest;
 
@@ -40,13 +40,10 @@ TEST_F(ScreenMode, F11TogglesDesktopFullScreen) {
         a.game.scene = value;
         a.rebinding = value == ScenePrefs ? 2 : -1;
         a.settings.bindings[2] = SDL_SCANCODE_SPACE;
-        SDL_Event e = {};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.scancode = SDL_SCANCODE_F11;
-        event(&e);
+        tapKey(SDL_SCANCODE_F11);
         EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
         EXPECT_TRUE(SDL_RenderGetIntegerScale(a.renderer));
-        event(&e);
+        tapKey(SDL_SCANCODE_F11);
         EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN, 0u);
         EXPECT_FALSE(SDL_RenderGetIntegerScale(a.renderer));
         int w, h;
@@ -57,4 +54,12 @@ TEST_F(ScreenMode, F11TogglesDesktopFullScreen) {
         EXPECT_EQ(a.rebinding, value == ScenePrefs ? 2 : -1);
         EXPECT_EQ(a.settings.bindings[2], SDL_SCANCODE_SPACE);
     }
+}
+
+// Alt+Enter keeps its meaning: NEW GAME without the hyperspace jump, and the window stays a window.
+TEST_F(ScreenMode, AltEnterStillSkipsTheHyperspace) {
+    a.game.scene = SceneTitle;
+    tapKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+    EXPECT_EQ(a.game.scene, SceneWaveIntro);
+    EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN, 0u);
 }
