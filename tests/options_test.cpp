@@ -15,6 +15,7 @@ TEST(Options, ModesAndFlags) {
         std::vector<const char*> args;
         bool smoke, mute, classicArt;
         const char* capture;
+        bool fullscreen = false;
     };
     const Case cases[] = {
         {{}, false, false, false, nullptr},
@@ -27,6 +28,8 @@ TEST(Options, ModesAndFlags) {
         {{"--smoke", "x", "--classic-art", "--mute"}, true, true, true, "x"},
         {{"--Smoke"}, false, false, false, nullptr},
         {{"--mute=1", "--classic"}, false, false, false, nullptr},
+        {{"--fullscreen", "--mute"}, false, true, false, nullptr, true},
+        {{"--smoke", "--fullscreen"}, true, true, false, nullptr, false},
     };
     for (const Case& c : cases) {
         Options o = parse(c.args);
@@ -34,6 +37,7 @@ TEST(Options, ModesAndFlags) {
         EXPECT_EQ(o.smoke, c.smoke);
         EXPECT_EQ(o.mute, c.mute);
         EXPECT_EQ(o.classicArt, c.classicArt);
+        EXPECT_EQ(o.fullscreen, c.fullscreen);
         if (c.capture) EXPECT_STREQ(o.capturePrefix, c.capture);
         else EXPECT_EQ(o.capturePrefix, nullptr);
     }

@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "frontend/gamepad.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
 #include "frontend/rebind.h"
+#include "shell/fullscreen.h"
 #include "shell/state.h"
 #include "text/language.h"
 
@@ -27,11 +29,16 @@ static bool pausable(int32_t value) {
     return value == SceneHyperspace || value == SceneWaveIntro || value == ScenePlay;
 }
 
+void pausePlay() {
+    if (pausable(a.game.scene)) pause();
+}
+
 static void focusLost() {
     a.mouseDown = false;
     a.firePressed = false;
     std::memset(a.keys, 0, sizeof a.keys);
-    if (pausable(a.game.scene)) pause();
+    releasePads();
+    pausePlay();
 }
 
 static void playingKey(int32_t sc) {
@@ -86,13 +93,7 @@ static void menuKey(int32_t sc, bool alt) {
     }
 }
 
-static void keyDown(const SDL_KeyboardEvent* key) {
-    int32_t sc = key->keysym.scancode;
-    bool alt = (key->keysym.mod & KMOD_ALT) != 0;
-    if (validScancode(sc)) a.keys[sc] = true;
-    // A press latches fire even when it ends before the next tick.
-    if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
-    if (key->repeat) return;
+void keyAction(int32_t sc, bool alt) {
     if (a.game.scene == ScenePrefs && a.rebinding >= 0) {
         captureKey(sc);
     } else if (a.game.scene == SceneNameEntry) {
@@ -106,6 +107,21 @@ static void keyDown(const SDL_KeyboardEvent* key) {
     } else {
         menuKey(sc, alt);
     }
+}
+
+static void keyDown(const SDL_KeyboardEvent* key) {
+    int32_t sc = key->keysym.scancode;
+    bool alt = (key->keysym.mod & KMOD_ALT) != 0;
+    if (validScancode(sc)) a.keys[sc] = true;
+    // A press latches fire even when it ends before the next tick.
+    if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
+    if (key->repeat) return;
+    // F11 belongs to the window in every scene, a key capture included.
+    if (sc == SDL_SCANCODE_F11) {
+        toggleFullscreen();
+        return;
+    }
+    keyAction(sc, alt);
 }
 
 static void keyUp(const SDL_KeyboardEvent* key) {
@@ -180,5 +196,10 @@ void event(const SDL_Event* e) {
     case SDL_MOUSEBUTTONUP:
         if (e->button.button == SDL_BUTTON_LEFT) a.mouseDown = false;
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: padEvent(e); break;
     }
 }

@@ -10,9 +10,12 @@
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
+#include "frontend/gamepad.h"
 #include "shell/tick.h"
 #include "persist/settings.h"
+#include "shell/cursor.h"
 #include "shell/display.h"
+#include "shell/fullscreen.h"
 #include "shell/icon.h"
 #include "shell/locate.h"
 #include "shell/options.h"
@@ -100,6 +103,11 @@ static bool startUp(const Options* options) {
     if (!options->smoke) {
         a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
         if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
+        // Controllers and full screen belong to play by a person; the hidden smoke run has neither.
+        char* base = SDL_GetBasePath();
+        startPads(openPackFile(base, "gamecontrollerdb.txt"));
+        SDL_free(base);
+        if (options->fullscreen) setFullscreen(true);
     }
     loadSettings();
     a.activeLanguage = languageInUse(a.settings.language);
@@ -121,6 +129,7 @@ static int runLoop() {
             SDL_Delay(1);
         } else {
             for (int i = 0; i < ticks; i++) tick();
+            followCursor();
             draw();
         }
         last = now;
@@ -136,6 +145,7 @@ static void shutDown() {
                             a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
     for (SDL_Texture* texture : owned)
         if (texture) SDL_DestroyTexture(texture);
+    closePads();
     if (a.renderer) SDL_DestroyRenderer(a.renderer);
     if (a.window) SDL_DestroyWindow(a.window);
     SDL_Quit();

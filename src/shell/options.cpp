@@ -31,6 +31,7 @@ static bool readSmokeOption(Options* options, const char* arg) {
 static bool readOption(Options* options, const char* arg) {
     if (std::strcmp(arg, "--mute") == 0) options->mute = true;
     else if (std::strcmp(arg, "--classic-art") == 0) options->classicArt = true;
+    else if (std::strcmp(arg, "--fullscreen") == 0) options->fullscreen = true;
     else return readQuestion(options, arg);
     return true;
 }

@@ -5,6 +5,7 @@ struct Options {
     bool smoke;                // run the self-checks instead of the interactive loop
     bool mute;                 // no audio subsystem and no device
     bool classicArt;           // skip the remastered artwork pack
+    bool fullscreen;           // interactive only: start in desktop full screen
     int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
     const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
     const char* capturePrefix; // smoke only: prefix of the screen captures, or none

@@ -5,6 +5,7 @@
 
 #include "assets/art.h"
 #include "audio/synth.h"
+#include "frontend/gamepad.h"
 #include "game/game.h"
 #include "persist/settings.h"
 #include "shell/screen.h"
@@ -42,6 +43,8 @@ struct State {
     bool keys[ScancodeEnd]; // held state per scancode
     int32_t pausedScene;  // scene and timer saved by the pause
     int32_t pausedTimer;
+    Pad pads[MaxPads];    // open game controllers, first free slot (front end)
+    int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none
 };
 
 extern State a;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "audio/sounds.h"
+#include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
 #include "game/step.h"
 #include "shell/state.h"
@@ -20,8 +21,11 @@ static bool steering(int32_t action, int32_t arrow) {
 }
 
 uint64_t readControls() {
-    bool left = steering(BindLeft, SDL_SCANCODE_LEFT);
-    bool right = steering(BindRight, SDL_SCANCODE_RIGHT);
+    // The pad used last steers and fires as the keys do, through the same word, so its games
+    // replay like any other.
+    uint32_t pad = padHeld();
+    bool left = steering(BindLeft, SDL_SCANCODE_LEFT) || (pad & PadLeft);
+    bool right = steering(BindRight, SDL_SCANCODE_RIGHT) || (pad & PadRight);
     // A held key takes the ship back from the mouse until the mouse moves again.
     if (left || right) a.mouseSteering = false;
     bool mouse = a.settings.mouseControl && a.mouseSteering;
@@ -31,7 +35,7 @@ uint64_t readControls() {
         fire = true;
         a.game.fireHeld = false;
     } else {
-        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown);
+        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || (pad & PadFire);
     }
     a.firePressed = false;
     uint64_t bits = 0;

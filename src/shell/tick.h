@@ -4,5 +4,5 @@
 
 // Turns the controls into the input word, steps the game and hands sound events on.
 void tick();
-// The input word of this tick from the held keys, the mouse and the fire latch; clears the latch.
+// The input word of this tick from the held keys, the pad, the mouse and the fire latch; clears the latch.
 uint64_t readControls();

@@ -10,7 +10,7 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen]\n"
     "       void-magpie --smoke [PREFIX] [--classic-art]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
     "and clear fourteen waves of enemy formations.\n"
@@ -18,6 +18,7 @@ static const char usageText[] =
     "Options:\n"
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
+    "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
     "  --smoke [PREFIX]\n"
     "                 as the first option: run the self-checks hidden and muted, print one verdict\n"
     "                 line and exit 0 or 1; with PREFIX, also write screen captures PREFIX-title.bmp\n"
@@ -31,6 +32,16 @@ static const char usageText[] =
     "  pause          P, or switching to another window\n"
     "  leave          Escape leaves a game or a screen\n"
     "  menus          arrow keys, Return or Space, or the mouse\n"
+    "  full screen    F11 switches it on and off\n"
+    "\n"
+    "Game controller:\n"
+    "  steer          D-pad or left stick\n"
+    "  fire           A (south button)\n"
+    "  pause          Start; unplugging the controller in use also pauses\n"
+    "  leave a game   Back (Select)\n"
+    "  menus          D-pad or left stick to move, A or Start to choose, B to go back\n"
+    "  name entry     Start finishes the name\n"
+    "Mappings: SDL's own, SDL_GAMECONTROLLERCONFIG, and gamecontrollerdb.txt where the packs are.\n"
     "\n";
 
 #ifdef _WIN32

@@ -18,7 +18,12 @@ fail() {
 start() {
   "$game" "$@" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Void Magpie$' | head -n 1)
+  # The renderer may replace the first window the game opens, so wait for one that stays.
+  for _ in $(seq 20); do
+    window=$(timeout 20 xdotool search --sync --name '^Void Magpie$' | tail -n 1)
+    sleep 0.5
+    [ -n "$window" ] && xdotool getwindowname "$window" > /dev/null 2>&1 && break
+  done
   [ -n "$window" ] || fail "no window titled Void Magpie appeared"
   xdotool mousemove 0 0
   xdotool windowfocus --sync "$window"

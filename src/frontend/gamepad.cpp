@@ -1,0 +1,184 @@
+#include "frontend/gamepad.h"
+
+#include <cstdlib>
+
+#include "frontend/event.h"
+#include "shell/state.h"
+
+enum {
+    StickPush = 8192,    // a quarter of the stick's travel
+    StickRelease = 6144, // a little less, so a stick resting near the edge does not flicker
+};
+
+uint32_t padControl(int32_t button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadFire;
+    case SDL_CONTROLLER_BUTTON_B: return PadCancel;
+    case SDL_CONTROLLER_BUTTON_START: return PadStart;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadDown;
+    }
+    return 0;
+}
+
+uint32_t stickDirections(uint32_t held, int32_t axis, int32_t value) {
+    uint32_t negative = axis == 0 ? PadLeft : PadUp;
+    uint32_t positive = axis == 0 ? PadRight : PadDown;
+    uint32_t mine = held & (negative | positive);
+    if (value <= -StickPush) mine = negative;
+    else if (value >= StickPush) mine = positive;
+    else if (value > -StickRelease && value < StickRelease) mine = 0;
+    return (held & ~(negative | positive)) | mine;
+}
+
+static int32_t directionKey(uint32_t control) {
+    switch (control) {
+    case PadLeft: return SDL_SCANCODE_LEFT;
+    case PadRight: return SDL_SCANCODE_RIGHT;
+    case PadUp: return SDL_SCANCODE_UP;
+    case PadDown: return SDL_SCANCODE_DOWN;
+    }
+    return 0;
+}
+
+// A name cannot be typed with a pad, so Start is the one control that counts there; Back and B
+// are left out because Escape would commit the name as well.
+int32_t padKey(int32_t value, uint32_t control, int32_t fireKey, bool capturing) {
+    if (value == SceneNameEntry) return control == PadStart ? SDL_SCANCODE_RETURN : 0;
+    if (playing(value)) {
+        // Steering is read from the held controls each tick; only these act on a press.
+        if (control == PadFire) return fireKey;
+        if (control == PadStart) return SDL_SCANCODE_P;
+        if (control == PadBack) return SDL_SCANCODE_ESCAPE;
+        return 0;
+    }
+    if (value == SceneGameOver) {
+        if (control == PadFire) return fireKey;
+        if (control == PadStart) return SDL_SCANCODE_RETURN;
+        if (control == PadBack || control == PadCancel) return SDL_SCANCODE_ESCAPE;
+        return 0;
+    }
+    // A key capture takes only the cancel, so no pad control is ever bound by accident.
+    if (capturing) return control == PadCancel ? SDL_SCANCODE_ESCAPE : 0;
+    if (control == PadFire || control == PadStart) return SDL_SCANCODE_RETURN;
+    if (control == PadCancel) return SDL_SCANCODE_ESCAPE;
+    return directionKey(control);
+}
+
+static int32_t slotOf(SDL_JoystickID id) {
+    for (int32_t i = 0; i < MaxPads; i++)
+        if (a.pads[i].controller && a.pads[i].id == id) return i;
+    return -1;
+}
+
+static int32_t freeSlot() {
+    for (int32_t i = 0; i < MaxPads; i++)
+        if (!a.pads[i].controller) return i;
+    return -1;
+}
+
+// A pad connected while none is in use is taken up at once, so pulling it out pauses the game
+// even before its first button.
+static void connect(int32_t deviceIndex) {
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || slotOf(id) >= 0) return;
+    int32_t slot = freeSlot();
+    if (slot < 0) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    a.pads[slot] = Pad{controller, id, 0, 0};
+    if (a.activePad == 0) a.activePad = slot + 1;
+}
+
+static void disconnect(SDL_JoystickID id) {
+    int32_t slot = slotOf(id);
+    if (slot < 0) return;
+    SDL_GameControllerClose(a.pads[slot].controller);
+    a.pads[slot] = Pad{};
+    if (a.activePad != slot + 1) return;
+    a.activePad = 0;
+    pausePlay();
+}
+
+static uint32_t heldOn(const Pad* pad) { return pad->buttons | pad->stick; }
+
+// Every control that went down acts once, as a fresh key press does; a press also makes this
+// pad the one whose held controls steer.
+static void changed(int32_t slot, uint32_t before) {
+    uint32_t pressed = heldOn(&a.pads[slot]) & ~before;
+    if (!pressed) return;
+    a.activePad = slot + 1;
+    for (uint32_t control = 1; control <= PadBack; control <<= 1) {
+        if (!(pressed & control)) continue;
+        if (control == PadFire && a.game.scene == ScenePlay) a.firePressed = true;
+        int32_t key = padKey(a.game.scene, control, a.settings.bindings[2],
+                             a.game.scene == ScenePrefs && a.rebinding >= 0);
+        if (key) keyAction(key, false);
+    }
+}
+
+static void button(const SDL_ControllerButtonEvent* e) {
+    int32_t slot = slotOf(e->which);
+    uint32_t control = padControl(e->button);
+    if (slot < 0 || !control) return;
+    Pad* pad = &a.pads[slot];
+    uint32_t before = heldOn(pad);
+    if (e->state == SDL_PRESSED) pad->buttons |= control;
+    else pad->buttons &= ~control;
+    changed(slot, before);
+}
+
+static void axis(const SDL_ControllerAxisEvent* e) {
+    int32_t slot = slotOf(e->which);
+    if (slot < 0) return;
+    if (e->axis != SDL_CONTROLLER_AXIS_LEFTX && e->axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    Pad* pad = &a.pads[slot];
+    uint32_t before = heldOn(pad);
+    pad->stick = stickDirections(pad->stick, e->axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1, e->value);
+    changed(slot, before);
+}
+
+void padEvent(const SDL_Event* e) {
+    switch (e->type) {
+    case SDL_CONTROLLERDEVICEADDED: connect(e->cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: disconnect(e->cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: button(&e->cbutton); break;
+    case SDL_CONTROLLERAXISMOTION: axis(&e->caxis); break;
+    }
+}
+
+void releasePads() {
+    for (Pad& pad : a.pads) {
+        pad.buttons = 0;
+        pad.stick = 0;
+    }
+}
+
+uint32_t padHeld() {
+    return a.activePad ? heldOn(&a.pads[a.activePad - 1]) : 0;
+}
+
+void startPads(FILE* mappings) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        if (mappings) std::fclose(mappings);
+        return;
+    }
+    // SDL reads its own database and SDL_GAMECONTROLLERCONFIG; the file adds to both.
+    if (mappings) SDL_GameControllerAddMappingsFromRW(SDL_RWFromFP(mappings, SDL_TRUE), 1);
+    // A controller plugged in before start whose mapping came only from that file gets no
+    // connection event, so everything present is looked at once; connect skips what is open.
+    for (int32_t i = 0; i < SDL_NumJoysticks(); i++)
+        if (SDL_IsGameController(i)) connect(i);
+}
+
+void closePads() {
+    for (Pad& pad : a.pads) {
+        if (pad.controller) SDL_GameControllerClose(pad.controller);
+        pad = Pad{};
+    }
+    a.activePad = 0;
+}

@@ -1,0 +1,48 @@
+// Game controllers: hot-plugging, and their buttons and stick turned into the game's controls.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+
+enum { MaxPads = 8 }; // controllers held open at once; more are left alone
+
+// One control of a pad, as a bit of Pad's held sets.
+enum : uint32_t {
+    PadLeft = 0x01,
+    PadRight = 0x02,
+    PadUp = 0x04,
+    PadDown = 0x08,
+    PadFire = 0x10,   // south button (A)
+    PadCancel = 0x20, // east button (B)
+    PadStart = 0x40,
+    PadBack = 0x80, // Back or Select
+};
+
+struct Pad {
+    SDL_GameController* controller; // the open controller; none marks a free slot
+    SDL_JoystickID id;              // instance id that the controller's events carry
+    uint32_t buttons;               // controls held by buttons and the D-pad
+    uint32_t stick;                 // directions the left stick is pushed
+};
+
+// Opens the controller subsystem and adds the mappings of an open gamecontrollerdb.txt, which it
+// closes; none when there is no such file. Without the subsystem the game simply runs without pads.
+void startPads(FILE* mappings);
+// Closes every open controller.
+void closePads();
+// Handles one controller event: connection, removal, buttons and axes.
+void padEvent(const SDL_Event* e);
+// Lets go of every held pad control, as a focus loss does with the keys.
+void releasePads();
+// The controls held on the pad used last, or 0.
+uint32_t padHeld();
+
+// The control of an SDL controller button, or 0 for buttons the game does not use.
+uint32_t padControl(int32_t button);
+// The directions of one stick axis (0 x, 1 y) at value, given the ones held before: pushed past
+// a quarter of the travel to hold, let back under three sixteenths to release.
+uint32_t stickDirections(uint32_t held, int32_t axis, int32_t value);
+// The key a freshly pressed pad control stands for in scene, or 0: the key that does the same
+// there. fireKey is the bound fire key; capturing tells a key capture is running.
+int32_t padKey(int32_t scene, uint32_t control, int32_t fireKey, bool capturing);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Full screen and the mouse cursor, played on the real game under a virtual X server with a
+# window manager (full screen is a request the window manager carries out). F11 covers the screen
+# and F11 again gives the window its size back; --fullscreen starts covering it; the cursor is
+# hidden while a game is on screen and shown in the menus and on the pause screen.
+# Run inside xvfb-run. Usage: screen.sh path/to/void-magpie path/to/cursor_probe
+game=$1
+probe=$2
+. "$(dirname "$0")/drive.sh"
+
+openbox --sm-disable > /dev/null 2>&1 &
+wm=$!
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$home"' EXIT
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+screen=$(xdotool getdisplaygeometry | tr ' ' x)
+
+size() {
+  xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}'
+}
+
+# The window manager answers a full-screen request in its own time.
+expect_size() {
+  for _ in $(seq 30); do
+    [ "$(size)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: window is $(size), expected $1"
+}
+
+# The pointer rests over the game, where the game's cursor applies.
+expect_cursor() {
+  xdotool mousemove --window "$window" 200 150
+  sleep 0.3
+  local state
+  state=$("$probe") || fail "cannot read the cursor"
+  [ "$state" = "$1" ] || fail "$2: cursor $state, expected $1"
+}
+
+start --mute
+windowed=$(size)
+case "$windowed" in
+  512x384|1024x768) ;;
+  *) fail "unexpected window size $windowed" ;;
+esac
+expect_cursor shown "title"
+keys F11
+expect_size "$screen" "after F11"
+shot screen-1-full
+expect_cursor shown "full-screen title"
+keys F11
+expect_size "$windowed" "after F11 again"
+
+keys Return
+expect_cursor hidden "hyperspace"
+keys p
+expect_cursor shown "pause"
+keys p
+expect_cursor hidden "play"
+keys F11
+expect_size "$screen" "F11 in play"
+expect_cursor hidden "full-screen play"
+shot screen-2-play
+keys F11
+expect_size "$windowed" "F11 again in play"
+keys Escape
+expect_cursor shown "title after the game"
+keys Escape
+finished
+
+start --mute --fullscreen
+expect_size "$screen" "--fullscreen"
+keys F11
+expect_size "$windowed" "F11 after --fullscreen"
+keys Escape
+finished
+grep -qi full "$prefs" && fail "full screen was written to the preferences: $(cat "$prefs")"
+echo "full screen $screen and back to $windowed; cursor hidden in play, shown in menus and pause"

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "frontend/event.h"
+#include "frontend/gamepad.h"
+#include "shell/locate.h"
+#include "shell/tick.h"
+#include "support/input.h"
+
+// Hands every queued platform event to the game, as the main loop does; polling also lets SDL
+// read the virtual controllers' new state.
+static void pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) event(&e);
+}
+
+static int32_t deviceIndexOf(SDL_JoystickID id) {
+    for (int32_t i = 0; i < SDL_NumJoysticks(); i++)
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
+    return -1;
+}
+
+// A controller on SDL's virtual joystick driver, driven through the joystick layer, so the game
+// sees the same controller events a real one makes.
+struct VirtualPad {
+    SDL_Joystick* joystick = nullptr;
+    SDL_JoystickID id = -1;
+
+    void attach(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
+        SDL_VirtualJoystickDesc desc = {};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = static_cast<Uint16>(type);
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "Test Pad";
+        int32_t index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        joystick = SDL_JoystickOpen(index);
+        ASSERT_NE(joystick, nullptr) << SDL_GetError();
+        id = SDL_JoystickInstanceID(joystick);
+        pump();
+    }
+    void detach() {
+        SDL_JoystickDetachVirtual(deviceIndexOf(id));
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        pump();
+    }
+    // With the buttons numbered as SDL's controller buttons, the automatic mapping is one to one.
+    void set(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+        pump();
+    }
+    void tap(SDL_GameControllerButton button) {
+        set(button, true);
+        set(button, false);
+    }
+    void stick(SDL_GameControllerAxis axis, int16_t value) {
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        pump();
+    }
+};
+
+class Gamepad : public InputTest {
+protected:
+    VirtualPad pad;
+    void SetUp() override {
+        // The dummy video driver never has the focus that controller events otherwise wait for.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        InputTest::SetUp();
+        startPads(nullptr);
+        ASSERT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER)) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (pad.joystick) pad.detach();
+        closePads();
+        InputTest::TearDown();
+    }
+    // A game begun from the title as NEW GAME does, moved on to play.
+    void play() {
+        goToScene(SceneTitle);
+        keyAction(SDL_SCANCODE_RETURN, true);
+        a.game.timer = 179;
+        tick();
+        ASSERT_EQ(a.game.scene, ScenePlay);
+    }
+};
+
+static bool has(uint64_t word, uint64_t bit) { return (word & bit) != 0; }
+
+TEST(PadMapping, ButtonsAndStickBecomeControls) {
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_A), PadFire);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_B), PadCancel);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_BACK), PadBack);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_START), PadStart);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_DPAD_UP), PadUp);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_X), 0u);
+    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), 0u);
+
+    // A quarter of the travel pushes, under three sixteenths lets go, in between nothing changes.
+    struct Case {
+        uint32_t held;
+        int32_t axis, value;
+        uint32_t result;
+    } cases[] = {
+        {0, 0, 8191, 0},
+        {0, 0, 8192, PadRight},
+        {0, 0, -8192, PadLeft},
+        {0, 1, -32768, PadUp},
+        {0, 1, 32767, PadDown},
+        {PadRight, 0, 7000, PadRight},
+        {0, 0, 7000, 0},
+        {PadRight, 0, 6143, 0},
+        {PadRight, 0, -9000, PadLeft},
+        {PadLeft | PadUp, 0, 0, PadUp},
+        {PadLeft | PadDown, 1, -20000, PadLeft | PadUp},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stickDirections(c.held, c.axis, c.value), c.result) << c.held << " " << c.axis << " " << c.value;
+}
+
+TEST(PadMapping, EachPressStandsForTheKeyThatDoesTheSameThere) {
+    const int32_t fire = SDL_SCANCODE_SPACE;
+    struct Case {
+        int32_t scene;
+        uint32_t control;
+        bool capturing;
+        int32_t key;
+    } cases[] = {
+        {ScenePlay, PadFire, false, fire},
+        {ScenePlay, PadStart, false, SDL_SCANCODE_P},
+        {ScenePlay, PadBack, false, SDL_SCANCODE_ESCAPE},
+        {ScenePlay, PadCancel, false, 0},
+        {ScenePlay, PadLeft, false, 0},
+        {ScenePause, PadStart, false, SDL_SCANCODE_P},
+        {ScenePause, PadFire, false, fire},
+        {SceneShipLost, PadBack, false, SDL_SCANCODE_ESCAPE},
+        {SceneGameOver, PadFire, false, fire},
+        {SceneGameOver, PadStart, false, SDL_SCANCODE_RETURN},
+        {SceneGameOver, PadUp, false, 0},
+        {SceneNameEntry, PadStart, false, SDL_SCANCODE_RETURN},
+        {SceneNameEntry, PadFire, false, 0},
+        {SceneNameEntry, PadCancel, false, 0},
+        {SceneNameEntry, PadBack, false, 0},
+        {SceneTitle, PadFire, false, SDL_SCANCODE_RETURN},
+        {SceneTitle, PadCancel, false, SDL_SCANCODE_ESCAPE},
+        {SceneTitle, PadBack, false, 0},
+        {SceneTitle, PadUp, false, SDL_SCANCODE_UP},
+        {ScenePrefs, PadLeft, false, SDL_SCANCODE_LEFT},
+        {ScenePrefs, PadDown, false, SDL_SCANCODE_DOWN},
+        {ScenePrefs, PadFire, true, 0},
+        {ScenePrefs, PadDown, true, 0},
+        {ScenePrefs, PadCancel, true, SDL_SCANCODE_ESCAPE},
+        {SceneHall, PadCancel, false, SDL_SCANCODE_ESCAPE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(padKey(c.scene, c.control, fire, c.capturing), c.key) << c.scene << " " << c.control;
+}
+
+TEST_F(Gamepad, SteersAndFiresThroughTheInputWord) {
+    pad.attach();
+    EXPECT_EQ(a.activePad, 1);
+    play();
+
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_TRUE(has(readControls(), InputLeft));
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_FALSE(has(readControls(), InputLeft));
+
+    // Inside the dead zone the ship stays; past it the stick steers like the key.
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 6000);
+    EXPECT_EQ(readControls() & (InputLeft | InputRight), 0u);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 20000);
+    uint64_t word = readControls();
+    EXPECT_TRUE(has(word, InputRight));
+    EXPECT_FALSE(has(word, InputMouse));
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+    // A tap between two ticks still fires once, as a key tap does.
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(has(readControls(), InputFire));
+    EXPECT_FALSE(has(readControls(), InputFire));
+    pad.set(SDL_CONTROLLER_BUTTON_A, true);
+    tick();
+    bool shot = false;
+    for (const Shot& s : a.game.shots) shot = shot || s.active;
+    EXPECT_TRUE(shot);
+    pad.set(SDL_CONTROLLER_BUTTON_A, false);
+}
+
+TEST_F(Gamepad, PlayedWithThePadTheWordsAreTheKeysWords) {
+    pad.attach();
+    play();
+    a.settings.mouseControl = true;
+    a.mouseSteering = true;
+    a.mouseX = 300;
+    uint64_t byKeys[3], byPad[3];
+    pressKey(SDL_SCANCODE_Z);
+    pressKey(SDL_SCANCODE_SPACE);
+    byKeys[0] = readControls();
+    releaseKey(SDL_SCANCODE_Z);
+    byKeys[1] = readControls();
+    releaseKey(SDL_SCANCODE_SPACE);
+    byKeys[2] = readControls();
+
+    a.mouseSteering = true;
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pad.set(SDL_CONTROLLER_BUTTON_A, true);
+    byPad[0] = readControls();
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    byPad[1] = readControls();
+    pad.set(SDL_CONTROLLER_BUTTON_A, false);
+    byPad[2] = readControls();
+    for (int32_t i = 0; i < 3; i++) EXPECT_EQ(byPad[i], byKeys[i]) << i;
+}
+
+TEST_F(Gamepad, StartPausesAndResumesBackAbandons) {
+    pad.attach();
+    play();
+    a.game.timer = 40;
+    pad.tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(a.game.scene, ScenePause);
+    pad.tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(a.game.scene, ScenePlay);
+    EXPECT_EQ(a.game.timer, 40);
+    // A resumes as the fire key does, without firing.
+    pad.tap(SDL_CONTROLLER_BUTTON_START);
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(a.game.scene, ScenePlay);
+    EXPECT_FALSE(a.firePressed);
+    pad.tap(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(a.game.scene, SceneTitle);
+}
+
+TEST_F(Gamepad, NavigatesTheMenus) {
+    pad.attach();
+    pad.tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(a.menuCursor, 4);
+    pad.tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(a.menuCursor, 0);
+    // A stick held down moves once, as a held arrow key does; let back and pushed again, once more.
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 7000);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(a.menuCursor, 1);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(a.menuCursor, 2);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+
+    pad.tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(a.game.scene, ScenePrefs);
+    int32_t model = a.settings.shipModel;
+    pad.tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(a.settings.shipModel, (model + 1) % 6);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_EQ(a.settings.shipModel, model);
+
+    // A capture takes no pad control; B cancels it and then goes back.
+    a.menuCursor = 6;
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(a.rebinding, 2);
+    pad.tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(a.rebinding, 2);
+    EXPECT_EQ(a.settings.bindings[2], SDL_SCANCODE_SPACE);
+    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(a.rebinding, -1);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(a.game.scene, SceneTitle);
+    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(a.quitRequested);
+}
+
+TEST_F(Gamepad, StartFinishesTheName) {
+    pad.attach();
+    a.game.score = 700;
+    goToScene(SceneGameOver);
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(a.game.scene, SceneNameEntry);
+    typeText("ace");
+    pad.tap(SDL_CONTROLLER_BUTTON_A);
+    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(a.game.scene, SceneNameEntry);
+    pad.tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(a.game.scene, SceneHall);
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "ACE");
+    EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
+}
+
+TEST_F(Gamepad, RemovingThePadInUsePausesTheGame) {
+    pad.attach();
+    play();
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    a.game.timer = 12;
+    pad.detach();
+    EXPECT_EQ(a.game.scene, ScenePause);
+    EXPECT_EQ(a.pausedTimer, 12);
+    EXPECT_EQ(a.activePad, 0);
+    EXPECT_EQ(a.pads[0].controller, nullptr);
+    EXPECT_EQ(padHeld(), 0u);
+    // The keyboard resumes; nothing steers any more.
+    tapKey(SDL_SCANCODE_P);
+    EXPECT_EQ(a.game.scene, ScenePlay);
+    EXPECT_FALSE(has(readControls(), InputRight));
+}
+
+TEST_F(Gamepad, TheLastUsedOfSeveralCounts) {
+    VirtualPad second;
+    pad.attach();
+    second.attach();
+    EXPECT_EQ(a.activePad, 1);
+    play();
+    second.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_EQ(a.activePad, 2);
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    uint64_t word = readControls();
+    EXPECT_TRUE(has(word, InputLeft));
+    EXPECT_FALSE(has(word, InputRight));
+
+    // Pulling out the pad that is not in use goes unnoticed by the game.
+    second.detach();
+    EXPECT_EQ(a.game.scene, ScenePlay);
+    EXPECT_EQ(a.activePad, 1);
+    // A pad plugged in again takes the first free slot.
+    second.attach();
+    EXPECT_NE(a.pads[1].controller, nullptr);
+    second.detach();
+}
+
+TEST_F(Gamepad, FocusLossLetsGoOfThePad) {
+    pad.attach();
+    play();
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    loseFocus();
+    EXPECT_EQ(a.game.scene, ScenePause);
+    EXPECT_EQ(padHeld(), 0u);
+}
+
+// A joystick SDL knows no mapping for becomes a controller through gamecontrollerdb.txt found
+// where the packs are, here under "assets/" of the working folder.
+TEST_F(Gamepad, MappingsFileBesideThePacks) {
+    closePads();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    pad.attach(SDL_JOYSTICK_TYPE_UNKNOWN);
+    char guid[33];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad.joystick), guid, sizeof guid);
+    // Mapping files name devices without the name checksum SDL keeps in characters 4..7.
+    std::fill(guid + 4, guid + 8, '0');
+    std::string line = std::string(guid) + ",Test Pad,a:b3,dpleft:b0,start:b5,platform:Linux,\n";
+    std::string working = dir + "work/";
+    ASSERT_EQ(mkdir(working.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((working + "assets").c_str(), 0700), 0);
+    writeBytes(working + "assets/gamecontrollerdb.txt", line);
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(working.c_str()), 0);
+    startPads(openPackFile(nullptr, "gamecontrollerdb.txt"));
+    ASSERT_EQ(chdir(previous), 0);
+    pump();
+    ASSERT_NE(a.pads[0].controller, nullptr);
+    play();
+    SDL_JoystickSetVirtualButton(pad.joystick, 0, 1);
+    SDL_JoystickSetVirtualButton(pad.joystick, 3, 1);
+    pump();
+    uint64_t word = readControls();
+    EXPECT_TRUE(has(word, InputLeft));
+    EXPECT_TRUE(has(word, InputFire));
+}
