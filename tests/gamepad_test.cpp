@@ -8,6 +8,7 @@
 
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
+#include "frontend/menu.h"
 #include "shell/locate.h"
 #include "shell/tick.h"
 #include "support/input.h"
@@ -85,7 +86,7 @@ protected:
     }
     // A game begun from the title as NEW GAME does, moved on to play.
     void play() {
-        goToScene(SceneTitle);
+        changeScene(SceneTitle);
         keyAction(SDL_SCANCODE_RETURN, true);
         a.game.timer = 179;
         tick();
@@ -286,7 +287,7 @@ TEST_F(Gamepad, NavigatesTheMenus) {
 TEST_F(Gamepad, StartFinishesTheName) {
     pad.attach();
     a.game.score = 700;
-    goToScene(SceneGameOver);
+    changeScene(SceneGameOver);
     pad.tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(a.game.scene, SceneNameEntry);
     typeText("ace");

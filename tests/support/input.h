@@ -30,5 +30,4 @@ protected:
     std::string savedFile() const;
     // Expects a preferences file that loadSettings reads back as exactly a.settings (left unchanged).
     void expectSaved();
-    void goToScene(int32_t value);
 };
