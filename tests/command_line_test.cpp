@@ -27,10 +27,10 @@ TEST(CommandLine, UnknownOptionsHelpAndVersionPerMode) {
     };
     const Case cases[] = {
         {{}, {}, false, false},
-        {{"--mute", "--classic-art"}, {}, false, false},
+        {{"--mute", "--classic-art", "--fullscreen"}, {}, false, false},
         {{"--help"}, {}, true, false},
         {{"-h", "--version"}, {}, true, true},
-        {{"--version", "--fullscreen"}, {2}, false, true},
+        {{"--version", "--turbo"}, {2}, false, true},
         {{"--MUTE", "mute", "-"}, {1, 2, 3}, false, false},
         // Smoke-only options mean nothing after an interactive start.
         {{"--mute", "--smoke", "--language=fr", "--prefs-test=/tmp/"}, {2, 3, 4}, false, false},
@@ -111,9 +111,9 @@ TEST_F(RealProgram, NamesUnknownOptionsAndGoesOn) {
 }
 
 TEST_F(RealProgram, WithoutADisplayItSaysSoAndStops) {
-    ProgramRun run = runGame({"--mute", "--fullscreen"}, headless(), dir, 60);
+    ProgramRun run = runGame({"--mute", "--turbo"}, headless(), dir, 60);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("void-magpie: ignoring unknown option \"--fullscreen\" (see --help)\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("void-magpie: ignoring unknown option \"--turbo\" (see --help)\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n"), std::string::npos)
         << run.err;
     EXPECT_FALSE(fileExists(dir + "data")) << "nothing is made before the display is known";
