@@ -6,11 +6,15 @@
 # its title and in play; the X server's share beside it), peak memory (VmHWM); then the smoke
 # run's time against a bare zcat of the remastered pack. CPU figures follow the machine's load,
 # which is printed with the table: measure on a quiet machine.
-# Usage: bench/display_cost.sh [path/to/void-magpie] [runs]   (defaults: build/void-magpie, 5)
+# Several games (say, before and after a change) are measured in the same interleaved runs.
+# Usage: bench/display_cost.sh [path/to/void-magpie ...]   (default: build/void-magpie)
+#        RUNS=n for other than five runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(realpath "${1:-$here/../build/void-magpie}")
-runs=${2:-5}
+[ $# -gt 0 ] || set -- "$here/../build/void-magpie"
+games=()
+for game in "$@"; do games+=("$(realpath "$game")"); done
+runs=${RUNS:-5}
 work=$(mktemp -d)
 server=
 program=
@@ -99,14 +103,15 @@ elapsed() {
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-pack=$(dirname "$game")/cartoon.dat.gz
 for run in $(seq "$runs"); do
   measure trivial "$work/opaque-window" >>"$work/trivial"
-  measure game "$game" >>"$work/game"
-  startServer
-  elapsed env XDG_DATA_HOME="$work" "$game" --smoke >>"$work/smoke"
-  stopServer
-  elapsed zcat "$pack" >>"$work/zcat"
+  for i in "${!games[@]}"; do
+    measure game "${games[$i]}" >>"$work/game$i"
+    startServer
+    elapsed env XDG_DATA_HOME="$work" "${games[$i]}" --smoke >>"$work/smoke$i"
+    stopServer
+    elapsed zcat "$(dirname "${games[$i]}")/cartoon.dat.gz" >>"$work/zcat$i"
+  done
   echo "run $run of $runs done" >&2
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -118,12 +123,20 @@ median() {
 }
 
 row() {
-  printf '| %-40s | %12s | %12s |\n' "$1" "$(median "$work/game" "$2")" "$(median "$work/trivial" "$2")"
+  local label=$1 column=$2 i
+  printf '| %-36s |' "$label"
+  for i in "${!games[@]}"; do printf ' %9s |' "$(median "$work/game$i" "$column")"; done
+  printf ' %9s |\n' "$(median "$work/trivial" "$column")"
 }
 echo
 echo "Medians of $runs interleaved runs, Xvfb 1280x1024, default renderers"
-printf '| %-40s | %12s | %12s |\n' figure "Void Magpie" "trivial SDL"
-printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 42))" "$(printf -- '-%.0s' $(seq 14))" "$(printf -- '-%.0s' $(seq 14))"
+for i in "${!games[@]}"; do echo "game $((i + 1)): ${games[$i]}"; done
+printf '| %-36s |' figure
+for i in "${!games[@]}"; do printf ' %9s |' "game $((i + 1))"; done
+printf ' %9s |\n' trivial
+printf '|%s|' "$(printf -- '-%.0s' $(seq 38))"
+for _ in "${games[@]}" trivial; do printf '%s|' "$(printf -- '-%.0s' $(seq 11))"; done
+echo
 row "first frame on screen (ms)" 1
 row "title: CPU (% of a core)" 2
 row "title: frames presented in 5 s" 3
@@ -134,5 +147,6 @@ row "play: frames presented in 5 s" 7
 row "play: CPU per frame (ms)" 8
 row "play: X server CPU (% of a core)" 9
 row "peak memory, VmHWM (MB)" 10
-echo
-echo "smoke run: $(median "$work/smoke" 1) ms; zcat of the remastered pack: $(median "$work/zcat" 1) ms"
+for i in "${!games[@]}"; do
+  echo "game $((i + 1)) smoke run: $(median "$work/smoke$i" 1) ms; zcat of its remastered pack: $(median "$work/zcat$i" 1) ms"
+done
