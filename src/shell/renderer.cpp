@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#ifndef _WIN32
+#ifdef __linux__
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -38,7 +38,7 @@ static SDL_Renderer* softwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // The GL_RENDERER string of a just-made OpenGL renderer, whose context is still the current one;
 // none for any other kind of renderer.
 static const char* glRendererName(SDL_Renderer* renderer, SDL_Window* window) {
@@ -58,10 +58,20 @@ static char probeAnswer() {
     return renderer && softwareGl(glRendererName(renderer, window)) ? '1' : '0';
 }
 
+// Direct rendering goes through a GPU's device node; without any, OpenGL can only be one of
+// Mesa's software rasterisers, and asking would only cost time before the first frame.
+static bool gpuNodes() {
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidia0", F_OK) == 0;
+}
+
 // A child, so that the software rasteriser's libraries (about 67 MB once loaded) never enter the
 // game's own memory when the answer is to do without them.
 void startGlProbe(bool smoke) {
     if (smoke || playerChoseDriver()) return;
+    if (!gpuNodes()) {
+        a.glProbe[0] = -1;
+        return;
+    }
     int ends[2];
     if (pipe(ends) != 0) return;
     pid_t child = fork();
@@ -82,7 +92,11 @@ void startGlProbe(bool smoke) {
 
 // Waits a few seconds at most: a driver that hangs there gets no say.
 static bool probeFoundSoftwareGl() {
-    if (!a.glProbe[0]) return false;
+    if (a.glProbe[0] <= 0) {
+        bool known = a.glProbe[0] < 0;
+        a.glProbe[0] = 0;
+        return known;
+    }
     pollfd ready = {a.glProbe[1], POLLIN, 0};
     char answer = '0';
     if (poll(&ready, 1, 5000) == 1 && read(a.glProbe[1], &answer, 1) != 1) answer = '0';
@@ -93,7 +107,7 @@ static bool probeFoundSoftwareGl() {
     return answer == '1';
 }
 #else
-// Windows' default renderer is Direct3D, which has no software twin to avoid.
+// Elsewhere the default renderers (Direct3D, Metal) have no software twin to avoid.
 void startGlProbe(bool) {}
 
 static bool probeFoundSoftwareGl() { return false; }

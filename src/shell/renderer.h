@@ -6,9 +6,10 @@
 // or swrast), where "accelerated" means a second, slower software renderer.
 bool softwareGl(const char* glRenderer);
 
-// In interactive mode, unless the player named a driver in SDL_RENDER_DRIVER, starts a short-lived
-// child process that makes the accelerated renderer and tells whether it runs on a software
-// rasteriser. Call before SDL_Init, so that the child shares no connection with the game.
+// In interactive mode on Linux, unless the player named a driver in SDL_RENDER_DRIVER, finds out
+// whether the accelerated renderer would run on a software rasteriser: at once when the machine
+// has no GPU device, else in a short-lived child process that makes one and asks. Call before
+// SDL_Init, so that a child shares no connection with the game.
 void startGlProbe(bool smoke);
 
 // The game's renderer: software in smoke mode, when the player chose it, when the probe found a

@@ -14,6 +14,7 @@
 #include "frontend/draw.h"
 #include "frontend/sprite.h"
 #include "game/step.h"
+#include "shell/renderer.h"
 #include "shell/state.h"
 #include "support/screen.h"
 #include "text/catalog.h"
@@ -247,6 +248,31 @@ TEST_F(RenderPaths, TranslucentSpriteBlendsOverTheBackdrop) {
             EXPECT_NEAR(centre.g, 128, 3);
             EXPECT_EQ(centre.b, 255);
         }
+}
+
+std::string gameRendererName() {
+    startGlProbe(false);
+    std::string name = "none";
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("render paths", 0, 0, 64, 48, 0);
+        SDL_Renderer* renderer = window ? createRenderer(window, false) : nullptr;
+        SDL_RendererInfo info;
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) name = info.name;
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+    SDL_ResetHints();
+    return name;
+}
+
+// Mesa's OpenGL here is llvmpipe, so the game draws with SDL's software renderer, unless the
+// player asks for OpenGL by name.
+TEST_F(RenderPaths, SoftwareRendererWhereOpenGlIsSoftwareUnlessThePlayerChoosesOpenGl) {
+    EXPECT_EQ(gameRendererName(), "software");
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    EXPECT_EQ(gameRendererName(), "opengl");
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 }  // namespace
