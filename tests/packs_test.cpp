@@ -31,7 +31,9 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
     ASSERT_TRUE(loadResources(classic));
     for (int id = 0; id < SpriteIds; id++) {
         EXPECT_EQ(a.art[id].size, expectedSize(id)) << "sprite " << id;
-        if (a.art[id].size) EXPECT_NE(a.art[id].textures[1], nullptr) << "sprite " << id;
+        if (a.art[id].size) {
+            EXPECT_NE(a.art[id].textures[1], nullptr) << "sprite " << id;
+        }
     }
     EXPECT_EQ(a.fontHeight, 12);
     for (int slot = 0; slot < GlyphSlots; slot++) EXPECT_EQ(a.glyphs[slot].advance, 6) << "slot " << slot;
