@@ -8,6 +8,7 @@
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 #include "support/fixture.h"
+#include "support/readback.h"
 #include "support/tempdir.h"
 #include "text/font.h"
 
@@ -47,6 +48,9 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
     ASSERT_NE(cartoon, nullptr);
     ASSERT_TRUE(loadCartoon(cartoon));
     EXPECT_NE(a.backdrop[1], nullptr);
+    // The game copies the backdrop without blending and draws nothing under it.
+    for (SDL_Texture* backdrop : a.backdrop)
+        for (uint32_t pixel : readTexture(backdrop)) ASSERT_EQ(pixel >> 24, 0xffu);
     EXPECT_EQ(a.glyphs[0].width, 0);
     for (int slot = 1; slot < GlyphSlots; slot++) {
         EXPECT_EQ(a.glyphs[slot].width, 6) << "slot " << slot;

@@ -66,6 +66,17 @@ std::vector<uint8_t> resourcePack(const ArtSource& art, const Pictures& pictures
     return out;
 }
 
+// The game copies the backdrop without blending and draws no black under it, so every pixel
+// must be opaque: one that is not is laid over black here, as the game used to show it.
+static Image overBlack(Image image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        int alpha = image.rgba[i + 3];
+        for (size_t c = i; c < i + 3; c++) image.rgba[c] = uint8_t((image.rgba[c] * alpha + 127) / 255);
+        image.rgba[i + 3] = 255;
+    }
+    return image;
+}
+
 std::vector<uint8_t> cartoonContent(const ArtSource& art, const std::vector<Image>& sprites,
                                     const Pictures& pictures, const Image* glyphs) {
     std::vector<uint8_t> out(CartoonMagic, CartoonMagic + sizeof CartoonMagic);
@@ -77,7 +88,7 @@ std::vector<uint8_t> cartoonContent(const ArtSource& art, const std::vector<Imag
     }
     putPicture(&out, pictures.title, CartoonPictureScale, true);
     putPicture(&out, pictures.hall, CartoonPictureScale, true);
-    putPicture(&out, pictures.backdrop, BackdropScale, true);
+    putPicture(&out, overBlack(pictures.backdrop), BackdropScale, true);
     for (int slot = 0; slot < FontSlots; slot++) putPixels(&out, glyphs[slot]);
     return out;
 }

@@ -8,10 +8,34 @@
 #include "frontend/title_screen.h"
 #include "shell/state.h"
 
-static void backdrop() {
-    if (!a.backdrop[0]) return;
-    SDL_Texture* texture = a.backdrop[a.settings.grayscale ? 1 : 0];
-    if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, nullptr);
+static SDL_Texture* backdropTexture() {
+    if (!a.backdrop[0]) return nullptr;
+    return a.backdrop[a.settings.grayscale ? 1 : 0];
+}
+
+// True when the 512 x 384 logical screen spans exactly w x h pixels of the output.
+static bool spans(int w, int h) {
+    float scaleX, scaleY;
+    SDL_RenderGetScale(a.renderer, &scaleX, &scaleY);
+    return 512 * scaleX == w && 384 * scaleY == h;
+}
+
+// True when the logical screen fills the whole output, without bars around it.
+static bool fillsOutput() {
+    int w, h;
+    return SDL_GetRendererOutputSize(a.renderer, &w, &h) == 0 && spans(w, h);
+}
+
+// The pack builder makes the backdrop opaque, so it is copied rather than blended; where each of
+// its texels lands on exactly one pixel, nearest sampling shows the same picture for less work.
+static void drawBackdrop(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_ScaleMode wanted = spans(w, h) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != wanted) SDL_SetTextureScaleMode(texture, wanted);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(a.renderer, texture, nullptr, nullptr);
 }
 
 // The stars scroll with the play clock inside a game, so they stand still while paused
@@ -44,11 +68,14 @@ static void content(int32_t value) {
     if (value > SceneNameEntry) drawPlay();
 }
 
+// The clear only shows where the backdrop does not cover: the bars of a letterboxed window, or
+// everything with the classic art.
 void drawScene() {
+    SDL_Texture* backdrop = backdropTexture();
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(a.renderer);
+    if (!backdrop || !fillsOutput()) SDL_RenderClear(a.renderer);
+    if (backdrop) drawBackdrop(backdrop);
     int32_t value = a.game.scene;
-    backdrop();
     stars(value);
     content(value);
 }

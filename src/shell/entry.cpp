@@ -20,6 +20,7 @@
 #include "shell/locate.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
+#include "shell/renderer.h"
 #include "shell/smoke.h"
 #include "shell/state.h"
 #include "shell/usage.h"
@@ -45,12 +46,7 @@ static bool openWindow(const Options* options) {
 }
 
 static bool openRenderer(const Options* options) {
-    if (options->smoke) {
-        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
-    } else {
-        a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!a.renderer) a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    a.renderer = createRenderer(a.window, options->smoke);
     if (!a.renderer) return false;
     SDL_RenderSetLogicalSize(a.renderer, ScreenWidth, ScreenHeight);
     return true;
@@ -162,6 +158,7 @@ int SDL_main(int argc, char* argv[]) {
     capturePrefix = options.capturePrefix;
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    startGlProbe(options.smoke);
     Uint32 flags = SDL_INIT_TIMER | SDL_INIT_VIDEO | (options.mute ? 0 : SDL_INIT_AUDIO);
     if (SDL_Init(flags) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());

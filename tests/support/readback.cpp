@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "shell/state.h"
 
 std::vector<uint32_t> readTexture(SDL_Texture* texture) {
@@ -24,6 +27,32 @@ std::vector<uint32_t> readTexture(SDL_Texture* texture) {
     return pixels;
 }
 
+// What the texture shows over opaque gray: each texel's colour weighed by its own alpha.
+static void expectDrawnWithItsAlpha(SDL_Texture* texture, int w, int h) {
+    std::vector<uint32_t> own = readTexture(texture);
+    std::vector<uint32_t> shown(static_cast<size_t>(w) * h);
+    SDL_Texture* target = SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(own.size(), shown.size());
+    SDL_SetRenderTarget(a.renderer, target);
+    SDL_SetRenderDrawColor(a.renderer, 100, 100, 100, 255);
+    SDL_RenderClear(a.renderer);
+    SDL_RenderCopy(a.renderer, texture, nullptr, nullptr);
+    SDL_RenderReadPixels(a.renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shown.data(), 4 * w);
+    SDL_SetRenderTarget(a.renderer, nullptr);
+    SDL_DestroyTexture(target);
+    int worst = 0;
+    for (size_t i = 0; i < own.size(); i++) {
+        int alpha = static_cast<int>(own[i] >> 24);
+        for (int shift = 0; shift < 24; shift += 8) {
+            int colour = static_cast<int>(own[i] >> shift & 0xff);
+            int expected = (colour * alpha + 100 * (255 - alpha) + 127) / 255;
+            worst = std::max(worst, std::abs(static_cast<int>(shown[i] >> shift & 0xff) - expected));
+        }
+    }
+    EXPECT_LE(worst, 2) << "the texture does not show its pixels over what lies beneath by their alpha";
+}
+
 void expectTexture(SDL_Texture* texture, int access, int w, int h) {
     ASSERT_NE(texture, nullptr);
     Uint32 format;
@@ -33,7 +62,5 @@ void expectTexture(SDL_Texture* texture, int access, int w, int h) {
     EXPECT_EQ(made, access);
     EXPECT_EQ(tw, w);
     EXPECT_EQ(th, h);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(texture, &blend);
-    EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
+    expectDrawnWithItsAlpha(texture, w, h);
 }
