@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
+#include "assets/smooth.h"
 #include "support/fixture.h"
 #include "support/tempdir.h"
 #include "text/font.h"
+#include "text/utf8.h"
 
 static std::string built(const char* name) {
     return std::string(std::getenv("MAGPIE_BUILD_DIR")) + "/" + name;
@@ -30,7 +33,9 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
     ASSERT_TRUE(loadResources(classic));
     for (int id = 0; id < SpriteIds; id++) {
         EXPECT_EQ(a.art[id].size, expectedSize(id)) << "sprite " << id;
-        if (a.art[id].size) EXPECT_NE(a.art[id].textures[1], nullptr) << "sprite " << id;
+        if (a.art[id].size) {
+            EXPECT_NE(a.art[id].textures[1], nullptr) << "sprite " << id;
+        }
     }
     EXPECT_EQ(a.fontHeight, 12);
     for (int slot = 0; slot < GlyphSlots; slot++) EXPECT_EQ(a.glyphs[slot].advance, 6) << "slot " << slot;
@@ -64,6 +69,84 @@ TEST(PackSound, NoiseBurstLoudAndBassSmooth) {
     EXPECT_GT(loudest, 90);    // what the hit effect plays is a burst, not a hum
     EXPECT_GT(crossings, 40);  // and noise, not a slow wave
     EXPECT_LT(largestStep, 24); // the bass has no square edges
+}
+
+// One glyph of the classic pack as its bytes give it.
+struct PackedGlyph {
+    int width;                 // bitmap columns
+    std::vector<uint8_t> ink;  // width x font height, row by row; non-zero = ink
+};
+
+// The glyph bitmaps of a classic pack, read straight from its bytes (after the palette and sprites).
+static std::vector<PackedGlyph> packedGlyphs(const std::string& pack, int* height) {
+    const auto byte = [&](size_t at) { return at < pack.size() ? int(uint8_t(pack[at])) : 0; };
+    size_t at = 4 + 64 * 3;
+    int sprites = byte(at) | byte(at + 1) << 8;
+    at += 2;
+    for (int i = 0; i < sprites; i++) at += 3 + size_t(byte(at + 2) * byte(at + 2));
+    *height = byte(at++);
+    std::vector<PackedGlyph> glyphs;
+    for (int slot = 0; slot < GlyphSlots && at < pack.size(); slot++) {
+        PackedGlyph glyph = {byte(at), {}};
+        at += 3;
+        for (int i = 0; i < glyph.width * *height; i++) glyph.ink.push_back(uint8_t(byte(at++)));
+        glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+// Large headings draw the glyph textures at full size: after the two edge-directed doublings the
+// middle of every inked font pixel must still be ink. Ink on a bitmap border with a diagonal step
+// used to lose it, which showed as X-shaped notches at the corners of P, R, C, S and U.
+TEST(PackFont, ScaledGlyphsKeepEveryInkedPixelSolid) {
+    int height = 0;
+    std::vector<PackedGlyph> glyphs = packedGlyphs(readBytes(built("void-magpie.dat")), &height);
+    ASSERT_EQ(glyphs.size(), size_t(GlyphSlots));
+    ASSERT_EQ(height, 12);
+    for (int slot = 0; slot < GlyphSlots; slot++) {
+        const PackedGlyph& glyph = glyphs[size_t(slot)];
+        int w = glyph.width;
+        if (w == 0) continue;
+        std::vector<uint32_t> image(size_t(w * height)), twice(image.size() * 4), four(image.size() * 16);
+        for (size_t i = 0; i < image.size(); i++) image[i] = glyph.ink[i] ? 0xFFFFFFFFu : 0;
+        doubleEdges(image.data(), twice.data(), w, height);
+        doubleEdges(twice.data(), four.data(), 2 * w, 2 * height);
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < w; x++) {
+                if (!glyph.ink[size_t(y * w + x)]) continue;
+                for (int dy = 1; dy <= 2; dy++)
+                    for (int dx = 1; dx <= 2; dx++)
+                        EXPECT_EQ(four[size_t((4 * y + dy) * 4 * w + 4 * x + dx)] >> 24, 255u)
+                            << "slot " << slot << " pixel " << x << "," << y;
+            }
+    }
+}
+
+// Accented capitals keep an empty row between the accent and the letter.
+TEST(PackFont, AccentsStandClearOfTheCapitals) {
+    int height = 0;
+    std::vector<PackedGlyph> glyphs = packedGlyphs(readBytes(built("void-magpie.dat")), &height);
+    ASSERT_EQ(glyphs.size(), size_t(GlyphSlots));
+    const char* capitals[] = {"À", "Á", "Â", "Ã", "Ä", "Å", "È", "É", "Ê", "Ë", "Ì", "Í", "Î",
+                              "Ï", "Ñ", "Ò", "Ó", "Ô", "Õ", "Ö", "Ù", "Ú", "Û", "Ü", "Ý"};
+    for (const char* capital : capitals) {
+        const char* cursor = capital;
+        const PackedGlyph& glyph = glyphs[size_t(glyphIndex(nextCodepoint(&cursor)))];
+        std::vector<bool> inked;
+        for (int y = 0; y < height; y++) {
+            bool any = false;
+            for (int x = 0; x < glyph.width; x++) any = any || glyph.ink[size_t(y * glyph.width + x)];
+            inked.push_back(any);
+        }
+        // Top to bottom: the accent, at least one empty row, then the letter.
+        int y = 0;
+        while (y < height && !inked[size_t(y)]) y++;
+        while (y < height && inked[size_t(y)]) y++;
+        int gap = 0;
+        while (y < height && !inked[size_t(y)]) y++, gap++;
+        EXPECT_GE(gap, 1) << capital << " touches its accent";
+        EXPECT_LT(y, height) << capital << " has no letter under its accent";
+    }
 }
 
 class PackBuild : public TempDirTest {};

@@ -205,14 +205,14 @@ static int inkedRow(const Cell& cell, bool last) {
     return -1;
 }
 
-// Accents sit right over the base (over capitals in rows 0..1, with a gap over small letters);
+// Accents sit over the base with one empty row between them, ending at row 2 at the lowest;
 // marks below sit right under it.
 static bool addMark(Cell* cell, const Mark& mark) {
     int top;
     if (mark.below) {
         top = inkedRow(*cell, true) + 1;
     } else {
-        int bottom = std::min(inkedRow(*cell, false) - 1, 2);
+        int bottom = std::min(inkedRow(*cell, false) - 2, 2);
         top = bottom - mark.rows + 1;
     }
     if (top < 0 || top + mark.rows > CellHeight) return false;
