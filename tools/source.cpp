@@ -281,14 +281,17 @@ static bool readSound(const std::string& folder, ArtSource* art) {
     for (size_t i = 0; i < lines.text.size(); i++) {
         if (meaningless(lines.text[i])) continue;
         std::vector<std::string> w = words(lines.text[i]);
-        long seed, decay, smoothing;
+        long seed, decay, smoothing, hold, kick;
         if (w.size() == 4 && w[0] == "noise" && number(w[1], 1, 0xFFFFFFFFL, &seed) &&
             number(w[2], 1, 100000, &decay) && number(w[3], 1, 64, &smoothing)) {
             art->sound.noiseSeed = uint32_t(seed);
             art->sound.noiseDecay = double(decay);
             art->sound.noiseSmoothing = int(smoothing);
             noise = true;
-        } else if (w.size() >= 2 && w.size() <= 9 && w[0] == "harmonics") {
+        } else if (w.size() == 3 && w[0] == "punch" && number(w[1], 0, 512, &hold) && number(w[2], 0, 512, &kick)) {
+            art->sound.punchHold = int(hold);
+            art->sound.punchKick = int(kick);
+        } else if (w.size() >= 2 && w.size() <= 1 + BassHarmonics && w[0] == "harmonics") {
             for (size_t h = 1; h < w.size(); h++) {
                 char* end = nullptr;
                 art->sound.harmonics[h - 1] = std::strtod(w[h].c_str(), &end);
@@ -296,7 +299,7 @@ static bool readSound(const std::string& folder, ArtSource* art) {
             }
             bass = true;
         } else {
-            return fail(lines, i, "expected: noise SEED DECAY SMOOTHING, or harmonics A1 A2 ...");
+            return fail(lines, i, "expected: noise SEED DECAY SMOOTHING, punch HOLD KICK, or harmonics A1 A2 ...");
         }
     }
     if (!noise || !bass) return fail(lines, lines.text.size(), "sound.txt needs a noise and a harmonics line");

@@ -24,11 +24,15 @@ struct Cell {
     uint8_t ink[CellHeight][CellWidth]; // 1 where the glyph is inked, in a full 6 x 12 cell
 };
 
+enum { BassHarmonics = 16 }; // harmonics the bass recipe may name
+
 struct SoundRecipe {
     uint32_t noiseSeed;    // seed of the explosion noise
     double noiseDecay;     // samples over which the noise falls to about a third
     int noiseSmoothing;    // samples averaged per noise value (higher = deeper rumble)
-    double harmonics[8];   // amplitudes of the bass wave's harmonics 1..8
+    int punchHold;         // samples the noise stays at full level before it decays
+    int punchKick;         // samples of the one low swing (the kick) under the start; 0 = none
+    double harmonics[BassHarmonics]; // amplitudes of the bass wave's harmonics 1..16
 };
 
 struct ArtSource {
