@@ -1,6 +1,7 @@
 // The packs the build made from art/: read by the game's own loaders, and made the same way twice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -58,7 +59,7 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
 }
 
 // The waveforms are the last 768 bytes of the classic pack.
-TEST(PackSound, NoiseBurstLoudAndBassSmooth) {
+TEST(PackSound, NoiseBurstPunchyAndBassBrightButSmooth) {
     std::string pack = readBytes(built("void-magpie.dat"));
     ASSERT_GT(pack.size(), 768u);
     const unsigned char* wave = reinterpret_cast<const unsigned char*>(pack.data()) + pack.size() - 768;
@@ -69,6 +70,24 @@ TEST(PackSound, NoiseBurstLoudAndBassSmooth) {
     EXPECT_GT(loudest, 90);    // what the hit effect plays is a burst, not a hum
     EXPECT_GT(crossings, 40);  // and noise, not a slow wave
     EXPECT_LT(largestStep, 24); // the bass has no square edges
+
+    // The first eighty samples are the first fiftieth of a second of a hit: they hit hard.
+    int attack = 0;
+    for (int i = 0; i < 80; i++) attack += std::abs(wave[i] - 128);
+    EXPECT_GT(attack / 80, 70);
+    // The bass notes lie at 82..147 Hz, under what laptop speakers play: most of the tone's
+    // energy must sit in harmonics 4 and up (330 Hz and more) for the tune to be heard there.
+    const double pi = 3.14159265358979323846;
+    double low = 0, high = 0;
+    for (int h = 1; h <= 32; h++) {
+        double re = 0, im = 0;
+        for (int i = 0; i < 256; i++) {
+            re += (wave[512 + i] - 128) * std::cos(2 * pi * h * i / 256);
+            im += (wave[512 + i] - 128) * std::sin(2 * pi * h * i / 256);
+        }
+        (h < 4 ? low : high) += re * re + im * im;
+    }
+    EXPECT_GT(high, low);
 }
 
 // One glyph of the classic pack as its bytes give it.
