@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,30 +97,52 @@ struct PackedGlyph {
     std::vector<uint8_t> ink;  // width x font height, row by row; non-zero = ink
 };
 
-// The glyph bitmaps of a classic pack, read straight from its bytes (after the palette and sprites).
-static std::vector<PackedGlyph> packedGlyphs(const std::string& pack, int* height) {
+// One picture of the classic pack as its bytes give it.
+struct PackedPicture {
+    int width, height;
+    std::vector<uint8_t> rgba; // R, G, B, A per pixel, row by row
+};
+
+// The glyphs and pictures of a classic pack, read straight from its bytes.
+struct PackedClassic {
+    int fontHeight;
+    std::vector<PackedGlyph> glyphs;
+    std::vector<PackedPicture> pictures; // title, hall of fame
+};
+
+static PackedClassic packedClassic(const std::string& pack) {
     const auto byte = [&](size_t at) { return at < pack.size() ? int(uint8_t(pack[at])) : 0; };
+    PackedClassic out = {};
     size_t at = 4 + 64 * 3;
     int sprites = byte(at) | byte(at + 1) << 8;
     at += 2;
     for (int i = 0; i < sprites; i++) at += 3 + size_t(byte(at + 2) * byte(at + 2));
-    *height = byte(at++);
-    std::vector<PackedGlyph> glyphs;
+    out.fontHeight = byte(at++);
     for (int slot = 0; slot < GlyphSlots && at < pack.size(); slot++) {
         PackedGlyph glyph = {byte(at), {}};
         at += 3;
-        for (int i = 0; i < glyph.width * *height; i++) glyph.ink.push_back(uint8_t(byte(at++)));
-        glyphs.push_back(glyph);
+        for (int i = 0; i < glyph.width * out.fontHeight; i++) glyph.ink.push_back(uint8_t(byte(at++)));
+        out.glyphs.push_back(glyph);
     }
-    return glyphs;
+    for (int i = 0; i < 2 && at + 4 <= pack.size(); i++) {
+        PackedPicture picture = {byte(at) | byte(at + 1) << 8, byte(at + 2) | byte(at + 3) << 8, {}};
+        at += 4;
+        size_t bytes = size_t(picture.width * picture.height * 4);
+        if (at + bytes > pack.size()) break;
+        picture.rgba.assign(pack.begin() + long(at), pack.begin() + long(at + bytes));
+        at += bytes;
+        out.pictures.push_back(picture);
+    }
+    return out;
 }
 
 // Large headings draw the glyph textures at full size: after the two edge-directed doublings the
 // middle of every inked font pixel must still be ink. Ink on a bitmap border with a diagonal step
 // used to lose it, which showed as X-shaped notches at the corners of P, R, C, S and U.
 TEST(PackFont, ScaledGlyphsKeepEveryInkedPixelSolid) {
-    int height = 0;
-    std::vector<PackedGlyph> glyphs = packedGlyphs(readBytes(built("void-magpie.dat")), &height);
+    PackedClassic pack = packedClassic(readBytes(built("void-magpie.dat")));
+    const std::vector<PackedGlyph>& glyphs = pack.glyphs;
+    const int height = pack.fontHeight;
     ASSERT_EQ(glyphs.size(), size_t(GlyphSlots));
     ASSERT_EQ(height, 12);
     for (int slot = 0; slot < GlyphSlots; slot++) {
@@ -143,8 +166,9 @@ TEST(PackFont, ScaledGlyphsKeepEveryInkedPixelSolid) {
 
 // Accented capitals keep an empty row between the accent and the letter.
 TEST(PackFont, AccentsStandClearOfTheCapitals) {
-    int height = 0;
-    std::vector<PackedGlyph> glyphs = packedGlyphs(readBytes(built("void-magpie.dat")), &height);
+    PackedClassic pack = packedClassic(readBytes(built("void-magpie.dat")));
+    const std::vector<PackedGlyph>& glyphs = pack.glyphs;
+    const int height = pack.fontHeight;
     ASSERT_EQ(glyphs.size(), size_t(GlyphSlots));
     const char* capitals[] = {"À", "Á", "Â", "Ã", "Ä", "Å", "È", "É", "Ê", "Ë", "Ì", "Í", "Î",
                               "Ï", "Ñ", "Ò", "Ó", "Ô", "Õ", "Ö", "Ù", "Ú", "Û", "Ü", "Ý"};
@@ -165,6 +189,26 @@ TEST(PackFont, AccentsStandClearOfTheCapitals) {
         while (y < height && !inked[size_t(y)]) y++, gap++;
         EXPECT_GE(gap, 1) << capital << " touches its accent";
         EXPECT_LT(y, height) << capital << " has no letter under its accent";
+    }
+}
+
+// The classic pictures are pixel art drawn at their own size, not a smoothed vector drawing: every
+// pixel is fully there or fully not, in a small set of colours.
+TEST(PackPictures, ClassicPicturesArePixelArt) {
+    PackedClassic pack = packedClassic(readBytes(built("void-magpie.dat")));
+    ASSERT_EQ(pack.pictures.size(), 2u);
+    for (const PackedPicture& picture : pack.pictures) {
+        std::set<uint32_t> colours;
+        int partial = 0;
+        for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+            uint8_t alpha = picture.rgba[i + 3];
+            if (alpha != 0 && alpha != 255) partial++;
+            if (alpha == 255)
+                colours.insert(uint32_t(picture.rgba[i]) | uint32_t(picture.rgba[i + 1]) << 8 | uint32_t(picture.rgba[i + 2]) << 16);
+        }
+        EXPECT_EQ(partial, 0) << picture.width << " x " << picture.height;
+        EXPECT_LE(colours.size(), 32u) << picture.width << " x " << picture.height;
+        EXPECT_GE(colours.size(), 8u) << picture.width << " x " << picture.height;
     }
 }
 

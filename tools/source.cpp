@@ -306,7 +306,47 @@ static bool readSound(const std::string& folder, ArtSource* art) {
     return true;
 }
 
+// A pixel picture: "size W H", then "colour KEY R G B" lines naming one character each (a ';'
+// starts a comment there), then H rows of W such characters; '.' is transparent.
+static bool readPicture(const std::string& path, Image* image) {
+    Lines lines;
+    if (!readLines(path, &lines)) return false;
+    uint8_t colours[256][4] = {};
+    bool named[256] = {};
+    named[uint8_t('.')] = true;
+    long width = 0, height = 0;
+    size_t i = 0;
+    for (; i < lines.text.size(); i++) {
+        if (meaningless(lines.text[i])) continue;
+        std::vector<std::string> w = words(lines.text[i].substr(0, lines.text[i].find(';')));
+        long r, g, b;
+        if (w.size() == 3 && w[0] == "size" && number(w[1], 1, 512, &width) && number(w[2], 1, 384, &height)) continue;
+        if (w.size() != 5 || w[0] != "colour") break;
+        if (w[1].size() != 1 || w[1] == "." || w[1] == ";" || !number(w[2], 0, 255, &r) || !number(w[3], 0, 255, &g) ||
+            !number(w[4], 0, 255, &b))
+            return fail(lines, i, "expected: colour KEY red green blue (KEY one character, not '.' or ';')");
+        uint8_t key = uint8_t(w[1][0]);
+        colours[key][0] = uint8_t(r), colours[key][1] = uint8_t(g), colours[key][2] = uint8_t(b), colours[key][3] = 255;
+        named[key] = true;
+    }
+    if (width == 0) return fail(lines, i, "expected: size WIDTH HEIGHT (up to 512 x 384) before the rows");
+    *image = blankImage(int(width), int(height));
+    for (long y = 0; y < height; y++, i++) {
+        if (i >= lines.text.size() || long(lines.text[i].size()) != width)
+            return fail(lines, i, "every row of the picture is as long as the picture is wide");
+        for (long x = 0; x < width; x++) {
+            uint8_t key = uint8_t(lines.text[i][size_t(x)]);
+            if (!named[key]) return fail(lines, i, "a character no colour line names");
+            std::copy(colours[key], colours[key] + 4, &image->rgba[size_t(y * width + x) * 4]);
+        }
+    }
+    for (; i < lines.text.size(); i++)
+        if (!meaningless(lines.text[i])) return fail(lines, i, "more rows than the picture is high");
+    return true;
+}
+
 bool readArtSource(const char* folder, ArtSource* art) {
     std::string base = folder;
-    return readPalette(base, art) && readSprites(base, art) && readFont(base, art) && readSound(base, art);
+    return readPalette(base, art) && readSprites(base, art) && readFont(base, art) && readSound(base, art) &&
+           readPicture(base + "/pictures/title.txt", &art->title) && readPicture(base + "/pictures/hall.txt", &art->hall);
 }

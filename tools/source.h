@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image.h"
+
 enum {
     CellWidth = 6,    // font cell width in font pixels (also every glyph's advance)
     CellHeight = 12,  // font cell height in font pixels
@@ -40,9 +42,11 @@ struct ArtSource {
     std::vector<PixelArt> sprites; // every sprite, sorted by id
     Cell font[FontSlots];          // the classic font by glyph slot
     SoundRecipe sound;             // how the two waveforms are made
+    Image title;                   // the classic title picture, pixel for pixel
+    Image hall;                    // the classic hall-of-fame picture, pixel for pixel
 };
 
-// Reads palette.txt, sprites/*.txt, font.txt and sound.txt; prints "file:line: problem" and
+// Reads palette.txt, sprites/*.txt, font.txt, sound.txt and pictures/*.txt; prints "file:line: problem" and
 // returns false at the first fault.
 bool readArtSource(const char* folder, ArtSource* art);
 
