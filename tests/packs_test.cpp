@@ -212,6 +212,40 @@ TEST(PackPictures, ClassicPicturesArePixelArt) {
     }
 }
 
+// Sprites read on the sky, about (9, 12, 30): no colour they use comes near it, and in grayscale
+// the enemy shot is among the brightest things on the screen (the stars reach about 220).
+TEST(PackSprites, StandOffTheSkyAndEnemyFireShinesInGray) {
+    std::string pack = readBytes(built("void-magpie.dat"));
+    ASSERT_GT(pack.size(), 4u + 64 * 3 + 2);
+    const auto byte = [&](size_t at) { return at < pack.size() ? int(uint8_t(pack[at])) : 0; };
+    const auto gray = [&](int index) {
+        return (30 * byte(4 + 3 * size_t(index)) + 59 * byte(5 + 3 * size_t(index)) + 11 * byte(6 + 3 * size_t(index))) / 100;
+    };
+    const int sky[3] = {9, 12, 30};
+    size_t at = 4 + 64 * 3;
+    int sprites = byte(at) | byte(at + 1) << 8;
+    at += 2;
+    for (int i = 0; i < sprites && at + 3 <= pack.size(); i++) {
+        int id = byte(at) | byte(at + 1) << 8, size = byte(at + 2);
+        at += 3;
+        int sum = 0, count = 0, brightest = 0;
+        for (int p = 0; p < size * size; p++) {
+            int index = byte(at + size_t(p));
+            if (index == 0) continue;
+            int distance = 0;
+            for (int c = 0; c < 3; c++) distance = std::max(distance, std::abs(byte(4 + 3 * size_t(index) + size_t(c)) - sky[c]));
+            EXPECT_GE(distance, 30) << "sprite " << id << " uses colour " << index << ", too near the sky";
+            sum += gray(index), count++, brightest = std::max(brightest, gray(index));
+        }
+        if (id == 2000) {
+            ASSERT_GT(count, 0);
+            EXPECT_GE(sum / count, 170) << "the enemy shot is dim in grayscale";
+            EXPECT_GE(brightest, 240);
+        }
+        at += size_t(size * size);
+    }
+}
+
 class PackBuild : public TempDirTest {};
 
 TEST_F(PackBuild, SameSourcesGiveTheSameBytesAndAFixedGzipHeader) {
