@@ -103,8 +103,16 @@ struct PackedPicture {
     std::vector<uint8_t> rgba; // R, G, B, A per pixel, row by row
 };
 
-// The glyphs and pictures of a classic pack, read straight from its bytes.
+// One sprite of the classic pack as its bytes give it.
+struct PackedSprite {
+    int id, size;
+    std::vector<uint8_t> pixels; // palette index per pixel, row by row
+};
+
+// A classic pack read straight from its bytes.
 struct PackedClassic {
+    std::vector<uint8_t> palette; // 64 x R, G, B
+    std::vector<PackedSprite> sprites;
     int fontHeight;
     std::vector<PackedGlyph> glyphs;
     std::vector<PackedPicture> pictures; // title, hall of fame
@@ -113,10 +121,16 @@ struct PackedClassic {
 static PackedClassic packedClassic(const std::string& pack) {
     const auto byte = [&](size_t at) { return at < pack.size() ? int(uint8_t(pack[at])) : 0; };
     PackedClassic out = {};
+    for (size_t i = 4; i < 4 + 64 * 3; i++) out.palette.push_back(uint8_t(byte(i)));
     size_t at = 4 + 64 * 3;
     int sprites = byte(at) | byte(at + 1) << 8;
     at += 2;
-    for (int i = 0; i < sprites; i++) at += 3 + size_t(byte(at + 2) * byte(at + 2));
+    for (int i = 0; i < sprites && at < pack.size(); i++) {
+        PackedSprite sprite = {byte(at) | byte(at + 1) << 8, byte(at + 2), {}};
+        at += 3;
+        for (int p = 0; p < sprite.size * sprite.size; p++) sprite.pixels.push_back(uint8_t(byte(at++)));
+        out.sprites.push_back(sprite);
+    }
     out.fontHeight = byte(at++);
     for (int slot = 0; slot < GlyphSlots && at < pack.size(); slot++) {
         PackedGlyph glyph = {byte(at), {}};
@@ -215,34 +229,25 @@ TEST(PackPictures, ClassicPicturesArePixelArt) {
 // Sprites read on the sky, about (9, 12, 30): no colour they use comes near it, and in grayscale
 // the enemy shot is among the brightest things on the screen (the stars reach about 220).
 TEST(PackSprites, StandOffTheSkyAndEnemyFireShinesInGray) {
-    std::string pack = readBytes(built("void-magpie.dat"));
-    ASSERT_GT(pack.size(), 4u + 64 * 3 + 2);
-    const auto byte = [&](size_t at) { return at < pack.size() ? int(uint8_t(pack[at])) : 0; };
-    const auto gray = [&](int index) {
-        return (30 * byte(4 + 3 * size_t(index)) + 59 * byte(5 + 3 * size_t(index)) + 11 * byte(6 + 3 * size_t(index))) / 100;
-    };
+    PackedClassic pack = packedClassic(readBytes(built("void-magpie.dat")));
+    ASSERT_EQ(pack.sprites.size(), 57u);
+    const auto channel = [&](int index, int c) { return int(pack.palette[size_t(3 * index + c)]); };
+    const auto gray = [&](int index) { return (30 * channel(index, 0) + 59 * channel(index, 1) + 11 * channel(index, 2)) / 100; };
     const int sky[3] = {9, 12, 30};
-    size_t at = 4 + 64 * 3;
-    int sprites = byte(at) | byte(at + 1) << 8;
-    at += 2;
-    for (int i = 0; i < sprites && at + 3 <= pack.size(); i++) {
-        int id = byte(at) | byte(at + 1) << 8, size = byte(at + 2);
-        at += 3;
+    for (const PackedSprite& sprite : pack.sprites) {
         int sum = 0, count = 0, brightest = 0;
-        for (int p = 0; p < size * size; p++) {
-            int index = byte(at + size_t(p));
+        for (uint8_t index : sprite.pixels) {
             if (index == 0) continue;
             int distance = 0;
-            for (int c = 0; c < 3; c++) distance = std::max(distance, std::abs(byte(4 + 3 * size_t(index) + size_t(c)) - sky[c]));
-            EXPECT_GE(distance, 30) << "sprite " << id << " uses colour " << index << ", too near the sky";
+            for (int c = 0; c < 3; c++) distance = std::max(distance, std::abs(channel(index, c) - sky[c]));
+            EXPECT_GE(distance, 30) << "sprite " << sprite.id << " uses colour " << int(index) << ", too near the sky";
             sum += gray(index), count++, brightest = std::max(brightest, gray(index));
         }
-        if (id == 2000) {
+        if (sprite.id == 2000) {
             ASSERT_GT(count, 0);
             EXPECT_GE(sum / count, 170) << "the enemy shot is dim in grayscale";
             EXPECT_GE(brightest, 240);
         }
-        at += size_t(size * size);
     }
 }
 
