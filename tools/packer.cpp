@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     makeWaves(art.sound, waves);
     std::vector<Image> sprites;
     for (const PixelArt& sprite : art.sprites) sprites.push_back(remasterSprite(sprite, art.palette));
-    Pictures classic = {titlePicture(fonts, 1), hallPicture(fonts, 1, true), Image()};
+    Pictures classic = {art.title, art.hall, Image()};
     Pictures cartoon = {titlePicture(fonts, CartoonPictureScale), hallPicture(fonts, CartoonPictureScale, false),
                         backdropPicture(BackdropScale)};
 
