@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
     uint8_t waves[WaveBytes];
     makeWaves(art.sound, waves);
     std::vector<Image> sprites;
-    for (const PixelArt& sprite : art.sprites) sprites.push_back(remasterSprite(sprite, art.palette));
+    if (!remasterSprites(argv[1], art.sprites, &sprites)) return 1;
     Pictures classic = {titlePicture(fonts, 1), hallPicture(fonts, 1, true), Image()};
-    Pictures cartoon = {titlePicture(fonts, 4), hallPicture(fonts, 4, false), backdropPicture(2)};
+    Pictures cartoon = {remasterTitle(argv[1]), remasterHall(argv[1]), remasterBackdrop(argv[1])};
+    if (cartoon.title.width == 0 || cartoon.hall.width == 0 || cartoon.backdrop.width == 0) return 1;
 
     if (!writeFileAtomically(output + "/void-magpie.dat", resourcePack(art, classic, waves))) {
         std::fprintf(stderr, "%s: cannot write void-magpie.dat\n", output.c_str());

@@ -1,5 +1,4 @@
-// The pictures: the title, the hall-of-fame banner and the remastered backdrop, drawn as vector
-// scenes at any scale so the classic and the remastered versions match.
+// The classic pictures: the title and the hall-of-fame banner, drawn as vector scenes.
 #pragma once
 #include <string>
 
@@ -16,5 +15,3 @@ enum {
 Image titlePicture(const std::string& fontFolder, int scale);
 // With words: the English heading "HIGH SCORES" is part of the picture (classic art only).
 Image hallPicture(const std::string& fontFolder, int scale, bool withWords);
-// 512 x 384 logical pixels of dark space at the given scale.
-Image backdropPicture(int scale);
