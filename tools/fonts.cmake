@@ -1,6 +1,6 @@
-# The two DejaVu typefaces the pack builder draws the remastered font and the logo with, found
+# The DejaVu typeface the pack builder draws the remastered font with, found
 # through fontconfig wherever the system keeps them. fc-match answers with the nearest font when
-# the wanted one is missing, so the file it names is checked, and both are copied into one folder
+# the wanted one is missing, so the file it names is checked, and it is copied into a folder
 # of the build, where the pack builder expects them.
 find_program(MAGPIE_FC_MATCH fc-match)
 if(NOT MAGPIE_FC_MATCH)
@@ -8,7 +8,7 @@ if(NOT MAGPIE_FC_MATCH)
 endif()
 
 set(MAGPIE_PACK_FONTS ${CMAKE_BINARY_DIR}/fonts CACHE INTERNAL "Folder of the typefaces for the pack builder")
-foreach(font "DejaVu Sans Mono:style=Bold|DejaVuSansMono-Bold.ttf" "DejaVu Sans:style=Bold|DejaVuSans-Bold.ttf")
+foreach(font "DejaVu Sans Mono:style=Bold|DejaVuSansMono-Bold.ttf")
   string(REPLACE "|" ";" font "${font}")
   list(GET font 0 pattern)
   list(GET font 1 file)

@@ -3,16 +3,20 @@
 #include <cairo-svg.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "pack.h"
-#include "scenes.h"
+#include "vector.h"
 
 static const double pi = 3.14159265358979323846;
 
+// The title's magpie, whose view box is 160 x 100.
+static std::string magpieSource;
+
 // The tile and the bird in a 256 x 256 design, scaled to the canvas.
-static void drawIcon(cairo_t* cr, double size) {
+static bool drawIcon(cairo_t* cr, double size) {
     cairo_scale(cr, size / 256, size / 256);
     cairo_arc(cr, 128, 128, 124, 0, 2 * pi);
     // A pale glow behind the black body, so the bird stands out even at 16 pixels.
@@ -26,18 +30,14 @@ static void drawIcon(cairo_t* cr, double size) {
     cairo_set_source_rgb(cr, 0.03, 0.04, 0.09);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    // The bird's box is 172 x 100 with the glint; 1.38 fills the tile's width inside its rim.
-    cairo_translate(cr, 128 - 86 * 1.38, 128 - 52 * 1.38);
-    cairo_scale(cr, 1.38, 1.38);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    drawTitleMagpie(cr);
+    // 1.4 fills the tile's width inside its rim with the bird's 160 x 100 box.
+    return drawSvg(cr, magpieSource, 128 - 80 * 1.4, 128 - 52 * 1.4, 160 * 1.4, 100 * 1.4);
 }
 
 static cairo_surface_t* iconSurface(int size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
-    drawIcon(cr, size);
+    if (!drawIcon(cr, size)) std::exit(1);
     cairo_destroy(cr);
     return surface;
 }
@@ -77,10 +77,10 @@ static bool writeSvg(const std::string& path) {
     cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), 256, 256);
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(surface);
-    drawIcon(cr, 256);
+    bool drawn = drawIcon(cr, 256);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    bool ok = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
 }
@@ -92,7 +92,8 @@ static bool writePng(const std::string& path, int size) {
     return ok;
 }
 
-bool writeIcons(const std::string& folder) {
+bool writeIcons(const std::string& artFolder, const std::string& folder) {
+    magpieSource = artFolder + "/remaster/magpie.svg";
     std::error_code error;
     std::filesystem::create_directories(folder + "/icons", error);
     bool ok = !error;

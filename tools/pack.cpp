@@ -16,7 +16,20 @@ static void putPixels(std::vector<uint8_t>* out, const Image& image) {
     out->insert(out->end(), image.rgba.begin(), image.rgba.end());
 }
 
-// The bitmap keeps only the inked columns; where they start becomes the glyph's offset.
+// True when columns x and x + 1 of the cell hold a diagonal step: two inked pixels that touch
+// only at a corner.
+static bool diagonalStep(const Cell& cell, int x) {
+    for (int y = 0; y + 1 < CellHeight; y++) {
+        bool a = cell.ink[y][x], b = cell.ink[y][x + 1], c = cell.ink[y + 1][x], d = cell.ink[y + 1][x + 1];
+        if (a == d && b == c && a != b) return true;
+    }
+    return false;
+}
+
+// The bitmap keeps the inked columns, and a blank column beyond an outer inked column that holds a
+// diagonal step. The smoothing clamps at the bitmap's border: ink on a border column counts as
+// going on past it, and a rounded corner there came out with an X-shaped notch in scaled
+// headings. Where the bitmap starts becomes the glyph's offset.
 static void putGlyph(std::vector<uint8_t>* out, const Cell& cell) {
     int first = CellWidth, last = -1;
     for (int y = 0; y < CellHeight; y++)
@@ -31,11 +44,13 @@ static void putGlyph(std::vector<uint8_t>* out, const Cell& cell) {
         put8(out, CellWidth);
         return;
     }
-    put8(out, last - first + 1);
-    put8(out, first);
+    int from = first + 1 < CellWidth && diagonalStep(cell, first) ? first - 1 : first;
+    int to = last > 0 && diagonalStep(cell, last - 1) ? last + 1 : last;
+    put8(out, to - from + 1);
+    put8(out, from & 255); // a signed byte
     put8(out, CellWidth);
     for (int y = 0; y < CellHeight; y++)
-        for (int x = first; x <= last; x++) put8(out, cell.ink[y][x] ? 255 : 0);
+        for (int x = from; x <= to; x++) put8(out, x >= 0 && x < CellWidth && cell.ink[y][x] ? 255 : 0);
 }
 
 static void putPicture(std::vector<uint8_t>* out, const Image& image, int scale, bool withScale) {

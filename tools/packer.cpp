@@ -1,5 +1,5 @@
 // magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]
-// magpie-packer --icons OUTPUT-FOLDER
+// magpie-packer --icons ART-FOLDER OUTPUT-FOLDER
 // Builds void-magpie.dat and cartoon.dat.gz from the art sources; the same sources always give
 // the same bytes. With --sheet it also writes contact sheets for reviewing the art. With --icons it
 // draws only the desktop icons and the window icon.
@@ -11,7 +11,7 @@
 #include "icons.h"
 #include "pack.h"
 #include "remaster.h"
-#include "scenes.h"
+#include "pictures.h"
 #include "sheet.h"
 #include "source.h"
 #include "typeface.h"
@@ -21,10 +21,10 @@ static ArtSource art;            // the sources, too big for the stack
 static Image glyphs[FontSlots];  // remastered glyph images by slot
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--icons") == 0) return writeIcons(argv[2]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) return writeIcons(argv[2], argv[3]) ? 0 : 1;
     if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--sheet") == 0)) {
         std::fprintf(stderr, "usage: magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]\n"
-                             "       magpie-packer --icons OUTPUT-FOLDER\n");
+                             "       magpie-packer --icons ART-FOLDER OUTPUT-FOLDER\n");
         return 2;
     }
     std::string fonts = argv[2], output = argv[3];
@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
     uint8_t waves[WaveBytes];
     makeWaves(art.sound, waves);
     std::vector<Image> sprites;
-    for (const PixelArt& sprite : art.sprites) sprites.push_back(remasterSprite(sprite, art.palette));
-    Pictures classic = {titlePicture(fonts, 1), hallPicture(fonts, 1, true), Image()};
-    Pictures cartoon = {titlePicture(fonts, CartoonPictureScale), hallPicture(fonts, CartoonPictureScale, false),
-                        backdropPicture(BackdropScale)};
+    if (!remasterSprites(argv[1], art.sprites, &sprites)) return 1;
+    Pictures classic = {art.title, art.hall, Image()};
+    Pictures cartoon = {remasterTitle(argv[1]), remasterHall(argv[1]), remasterBackdrop(argv[1])};
+    if (cartoon.title.width == 0 || cartoon.hall.width == 0 || cartoon.backdrop.width == 0) return 1;
 
     if (!writeFileAtomically(output + "/void-magpie.dat", resourcePack(art, classic, waves))) {
         std::fprintf(stderr, "%s: cannot write void-magpie.dat\n", output.c_str());

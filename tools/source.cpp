@@ -193,14 +193,14 @@ static int inkedRow(const Cell& cell, bool last) {
     return -1;
 }
 
-// Accents sit right over the base (over capitals in rows 0..1, with a gap over small letters);
+// Accents sit over the base with one empty row between them, ending at row 2 at the lowest;
 // marks below sit right under it.
 static bool addMark(Cell* cell, const Mark& mark) {
     int top;
     if (mark.below) {
         top = inkedRow(*cell, true) + 1;
     } else {
-        int bottom = std::min(inkedRow(*cell, false) - 1, 2);
+        int bottom = std::min(inkedRow(*cell, false) - 2, 2);
         top = bottom - mark.rows + 1;
     }
     if (top < 0 || top + mark.rows > CellHeight) return false;
@@ -269,14 +269,17 @@ static bool readSound(const std::string& folder, ArtSource* art) {
     for (size_t i = 0; i < lines.text.size(); i++) {
         if (meaningless(lines.text[i])) continue;
         std::vector<std::string> w = words(lines.text[i]);
-        long seed, decay, smoothing;
+        long seed, decay, smoothing, hold, kick;
         if (w.size() == 4 && w[0] == "noise" && number(w[1], 1, 0xFFFFFFFFL, &seed) &&
             number(w[2], 1, 100000, &decay) && number(w[3], 1, 64, &smoothing)) {
             art->sound.noiseSeed = uint32_t(seed);
             art->sound.noiseDecay = double(decay);
             art->sound.noiseSmoothing = int(smoothing);
             noise = true;
-        } else if (w.size() >= 2 && w.size() <= 9 && w[0] == "harmonics") {
+        } else if (w.size() == 3 && w[0] == "punch" && number(w[1], 0, 512, &hold) && number(w[2], 0, 512, &kick)) {
+            art->sound.punchHold = int(hold);
+            art->sound.punchKick = int(kick);
+        } else if (w.size() >= 2 && w.size() <= 1 + BassHarmonics && w[0] == "harmonics") {
             for (size_t h = 1; h < w.size(); h++) {
                 char* end = nullptr;
                 art->sound.harmonics[h - 1] = std::strtod(w[h].c_str(), &end);
@@ -284,14 +287,54 @@ static bool readSound(const std::string& folder, ArtSource* art) {
             }
             bass = true;
         } else {
-            return fail(lines, i, "expected: noise SEED DECAY SMOOTHING, or harmonics A1 A2 ...");
+            return fail(lines, i, "expected: noise SEED DECAY SMOOTHING, punch HOLD KICK, or harmonics A1 A2 ...");
         }
     }
     if (!noise || !bass) return fail(lines, lines.text.size(), "sound.txt needs a noise and a harmonics line");
     return true;
 }
 
+// A pixel picture: "size W H", then "colour KEY R G B" lines naming one character each (a ';'
+// starts a comment there), then H rows of W such characters; '.' is transparent.
+static bool readPicture(const std::string& path, Image* image) {
+    Lines lines;
+    if (!readLines(path, &lines)) return false;
+    uint8_t colours[256][4] = {};
+    bool named[256] = {};
+    named[uint8_t('.')] = true;
+    long width = 0, height = 0;
+    size_t i = 0;
+    for (; i < lines.text.size(); i++) {
+        if (meaningless(lines.text[i])) continue;
+        std::vector<std::string> w = words(lines.text[i].substr(0, lines.text[i].find(';')));
+        long r, g, b;
+        if (w.size() == 3 && w[0] == "size" && number(w[1], 1, 512, &width) && number(w[2], 1, 384, &height)) continue;
+        if (w.size() != 5 || w[0] != "colour") break;
+        if (w[1].size() != 1 || w[1] == "." || w[1] == ";" || !number(w[2], 0, 255, &r) || !number(w[3], 0, 255, &g) ||
+            !number(w[4], 0, 255, &b))
+            return fail(lines, i, "expected: colour KEY red green blue (KEY one character, not '.' or ';')");
+        uint8_t key = uint8_t(w[1][0]);
+        colours[key][0] = uint8_t(r), colours[key][1] = uint8_t(g), colours[key][2] = uint8_t(b), colours[key][3] = 255;
+        named[key] = true;
+    }
+    if (width == 0) return fail(lines, i, "expected: size WIDTH HEIGHT (up to 512 x 384) before the rows");
+    *image = blankImage(int(width), int(height));
+    for (long y = 0; y < height; y++, i++) {
+        if (i >= lines.text.size() || long(lines.text[i].size()) != width)
+            return fail(lines, i, "every row of the picture is as long as the picture is wide");
+        for (long x = 0; x < width; x++) {
+            uint8_t key = uint8_t(lines.text[i][size_t(x)]);
+            if (!named[key]) return fail(lines, i, "a character no colour line names");
+            std::copy(colours[key], colours[key] + 4, &image->rgba[size_t(y * width + x) * 4]);
+        }
+    }
+    for (; i < lines.text.size(); i++)
+        if (!meaningless(lines.text[i])) return fail(lines, i, "more rows than the picture is high");
+    return true;
+}
+
 bool readArtSource(const char* folder, ArtSource* art) {
     std::string base = folder;
-    return readPalette(base, art) && readSprites(base, art) && readFont(base, art) && readSound(base, art);
+    return readPalette(base, art) && readSprites(base, art) && readFont(base, art) && readSound(base, art) &&
+           readPicture(base + "/pictures/title.txt", &art->title) && readPicture(base + "/pictures/hall.txt", &art->hall);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/packformat.h"
+#include "image.h"
 
 enum {
     CellWidth = CartoonCellWidth,   // font cell width in font pixels (also every glyph's advance)
@@ -26,11 +27,15 @@ struct Cell {
     uint8_t ink[CellHeight][CellWidth]; // 1 where the glyph is inked, in a full 6 x 12 cell
 };
 
+enum { BassHarmonics = 16 }; // harmonics the bass recipe may name
+
 struct SoundRecipe {
     uint32_t noiseSeed;    // seed of the explosion noise
     double noiseDecay;     // samples over which the noise falls to about a third
     int noiseSmoothing;    // samples averaged per noise value (higher = deeper rumble)
-    double harmonics[8];   // amplitudes of the bass wave's harmonics 1..8
+    int punchHold;         // samples the noise stays at full level before it decays
+    int punchKick;         // samples of the one low swing (the kick) under the start; 0 = none
+    double harmonics[BassHarmonics]; // amplitudes of the bass wave's harmonics 1..16
 };
 
 struct ArtSource {
@@ -38,8 +43,10 @@ struct ArtSource {
     std::vector<PixelArt> sprites; // every sprite, sorted by id
     Cell font[FontSlots];          // the classic font by glyph slot
     SoundRecipe sound;             // how the two waveforms are made
+    Image title;                   // the classic title picture, pixel for pixel
+    Image hall;                    // the classic hall-of-fame picture, pixel for pixel
 };
 
-// Reads palette.txt, sprites/*.txt, font.txt and sound.txt; prints "file:line: problem" and
+// Reads palette.txt, sprites/*.txt, font.txt, sound.txt and pictures/*.txt; prints "file:line: problem" and
 // returns false at the first fault.
 bool readArtSource(const char* folder, ArtSource* art);
