@@ -1,10 +1,9 @@
 #include "assets/cartoon.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/smooth.h"
+#include "assets/textures.h"
 #include "shell/state.h"
 
 static bool readBytes(gzFile stream, void* into, size_t count) {
@@ -20,58 +19,31 @@ static bool readWord(gzFile stream, uint16_t* value) {
     return true;
 }
 
-static SDL_Texture* staticTexture(const uint32_t* pixels, int w, int h) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
-        SDL_DestroyTexture(texture);
+// One w x h image into new heap pixels; none when memory is short or the content ends first.
+static uint32_t* readPixels(gzFile stream, int w, int h) {
+    size_t count = static_cast<size_t>(w) * h;
+    uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
+    if (!pixels || !readBytes(stream, pixels, count * sizeof(uint32_t))) {
+        std::free(pixels);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-static void replaceTexture(SDL_Texture** slot, SDL_Texture* texture) {
-    if (*slot) SDL_DestroyTexture(*slot);
-    *slot = texture;
-}
-
-// Makes the textures of one image; true only when every one asked for exists.
-static bool makeArt(uint32_t* pixels, int w, int h, SDL_Texture* made[2], bool twin) {
-    made[0] = staticTexture(pixels, w, h);
-    if (!made[0] || !twin) return made[0] != nullptr;
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; i++) pixels[i] = grayPixel(pixels[i]);
-    made[1] = staticTexture(pixels, w, h);
-    return made[1] != nullptr;
+    for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
+    return pixels;
 }
 
 bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
-    size_t count = static_cast<size_t>(w) * h;
-    uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
-    SDL_Texture* made[2] = {};
-    bool ok = pixels && readBytes(stream, pixels, count * sizeof(uint32_t));
-    if (ok) {
-        for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
-        ok = makeArt(pixels, w, h, made, gray != nullptr);
-    }
+    uint32_t* pixels = readPixels(stream, w, h);
+    bool ok = pixels && storeArt(pixels, w, h, colour, gray);
     std::free(pixels);
-    if (!ok) {
-        if (made[0]) SDL_DestroyTexture(made[0]);
-        if (made[1]) SDL_DestroyTexture(made[1]);
-        return false;
-    }
-    replaceTexture(colour, made[0]);
-    if (gray) replaceTexture(gray, made[1]);
-    return true;
+    return ok;
 }
 
-static bool readSprites(gzFile stream) {
+static bool readSprites(gzFile stream, CartoonArt* art) {
     int given = 0;
     for (const Sprite& sprite : a.art) given += sprite.size != 0;
     uint16_t count;
-    if (!readWord(stream, &count) || count != given) return false;
+    // A resource pack gives at most 64 sprites; the bound also keeps art's table safe.
+    if (!readWord(stream, &count) || count != given || count > 64) return false;
     bool seen[SpriteIds] = {};
     for (int i = 0; i < count; i++) {
         uint16_t id;
@@ -80,34 +52,38 @@ static bool readSprites(gzFile stream) {
         // A size of 0 would also match an id that the resource pack never gave.
         if (id >= SpriteIds || seen[id] || size == 0 || size != a.art[id].size) return false;
         seen[id] = true;
-        Sprite& sprite = a.art[id];
-        if (!readArt(stream, 8 * size, 8 * size, &sprite.textures[0], &sprite.textures[1])) return false;
+        art->spriteIds[art->spriteCount] = id;
+        art->sprites[art->spriteCount] = readPixels(stream, 8 * size, 8 * size);
+        if (!art->sprites[art->spriteCount++]) return false;
     }
     return true;
 }
 
-static bool readPicture(gzFile stream, int w, int h, int scale, SDL_Texture** colour, SDL_Texture** gray) {
+static bool readPicture(gzFile stream, int w, int h, int scale, uint32_t** pixels) {
     uint16_t width, height;
     uint8_t stated;
     if (!readWord(stream, &width) || !readWord(stream, &height) || !readByte(stream, &stated)) return false;
     if (width != w || height != h || stated != scale) return false;
-    return readArt(stream, w * scale, h * scale, colour, gray);
+    *pixels = readPixels(stream, w * scale, h * scale);
+    return *pixels != nullptr;
 }
 
-static bool readPictures(gzFile stream) {
+static bool readPictures(gzFile stream, CartoonArt* art) {
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!readPicture(stream, rect.w, rect.h, 4, &a.pictures[0][which], &a.pictures[1][which])) return false;
+        if (!readPicture(stream, rect.w, rect.h, 4, &art->pictures[which])) return false;
     }
-    return readPicture(stream, 512, 384, 2, &a.backdrop[0], &a.backdrop[1]);
+    return readPicture(stream, 512, 384, 2, &art->pictures[2]);
 }
 
 // The remastered font is a fixed 6 x 12 cell, so it only fits a classic font of that pitch.
-static bool readFont(gzFile stream) {
+static bool readFont(gzFile stream, CartoonArt* art) {
     if (a.fontHeight != 12) return false;
     for (int slot = 0; slot < GlyphSlots; slot++) {
         Glyph& glyph = a.glyphs[slot];
-        if (glyph.advance != 6 || !readArt(stream, 48, 96, &glyph.texture, nullptr)) return false;
+        if (glyph.advance != 6) return false;
+        art->glyphs[slot] = readPixels(stream, 48, 96);
+        if (!art->glyphs[slot]) return false;
         glyph.width = slot == 0 ? 0 : 6;
         glyph.offset = 0;
     }
@@ -123,13 +99,32 @@ static bool atEnd(gzFile stream) {
     return gzgets(stream, probe, sizeof probe) == nullptr && gzeof(stream);
 }
 
-static bool readPack(gzFile stream) {
+static bool readPack(gzFile stream, CartoonArt* art) {
     char magic[4];
     if (!readBytes(stream, magic, 4) || std::memcmp(magic, "CT02", 4) != 0) return false;
-    return readSprites(stream) && readPictures(stream) && readFont(stream) && atEnd(stream);
+    return readSprites(stream, art) && readPictures(stream, art) && readFont(stream, art) && atEnd(stream);
+}
+
+bool decodeCartoon(gzFile stream, CartoonArt* art) {
+    std::memset(art, 0, sizeof *art);
+    bool ok = readPack(stream, art);
+    return gzclose(stream) == Z_OK && ok;
+}
+
+static void release(uint32_t** pixels) {
+    std::free(*pixels);
+    *pixels = nullptr;
+}
+
+void releaseCartoon(CartoonArt* art) {
+    for (uint32_t*& pixels : art->sprites) release(&pixels);
+    for (uint32_t*& pixels : art->pictures) release(&pixels);
+    for (uint32_t*& pixels : art->glyphs) release(&pixels);
 }
 
 bool loadCartoon(gzFile stream) {
-    bool ok = readPack(stream);
-    return gzclose(stream) == Z_OK && ok;
+    CartoonArt art;
+    bool ok = decodeCartoon(stream, &art) && buildCartoon(&art);
+    releaseCartoon(&art);
+    return ok;
 }
