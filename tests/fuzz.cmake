@@ -10,12 +10,15 @@
 set(MAGPIE_FUZZ_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
 set(MAGPIE_FUZZ_TARGETS resources cartoon cartoon_content settings utf8)
 set(MAGPIE_FUZZ_SUPPORT ${MAGPIE_FUZZ_DIR}/harness.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/packwriter.cpp)
-# The dictionary each target uses; the inflated remastered content shares the gzip target's.
-set(MAGPIE_FUZZ_DICT_resources resources)
-set(MAGPIE_FUZZ_DICT_cartoon cartoon)
-set(MAGPIE_FUZZ_DICT_cartoon_content cartoon)
-set(MAGPIE_FUZZ_DICT_settings settings)
-set(MAGPIE_FUZZ_DICT_utf8 utf8)
+# Each target's dictionary is dict/<target>.dict; extra libFuzzer flags, if any, are in options/<target>
+# (lines starting with # are comments). scripts/fuzz.sh reads the same files.
+foreach(name ${MAGPIE_FUZZ_TARGETS})
+  set(MAGPIE_FUZZ_FLAGS_${name} "")
+  if(EXISTS ${MAGPIE_FUZZ_DIR}/options/${name})
+    file(STRINGS ${MAGPIE_FUZZ_DIR}/options/${name} MAGPIE_FUZZ_FLAGS_${name} REGEX "^[^#]")
+    list(JOIN MAGPIE_FUZZ_FLAGS_${name} " " MAGPIE_FUZZ_FLAGS_${name})
+  endif()
+endforeach()
 
 # Writes the pack targets' seed corpus; run by hand when the formats change:
 #   fuzz_seeds tests/fuzz/corpus/resources tests/fuzz/corpus/cartoon tests/fuzz/corpus/cartoon_content
@@ -32,12 +35,12 @@ if(MAGPIE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name}_fuzz PRIVATE magpie)
     set(corpus ${MAGPIE_FUZZ_DIR}/corpus/${name})
-    set(dict ${MAGPIE_FUZZ_DIR}/dict/${MAGPIE_FUZZ_DICT_${name}}.dict)
+    set(dict ${MAGPIE_FUZZ_DIR}/dict/${name}.dict)
     add_test(NAME fuzz_${name}_corpus COMMAND ${name}_fuzz -runs=0 ${corpus})
     # Bounded: 30 s of fuzzing, 10 s for any one input, 2.5 GB of memory.
     set(work ${CMAKE_CURRENT_BINARY_DIR}/fuzz-work/${name})
     add_test(NAME fuzz_${name}_30s
-      COMMAND sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}_fuzz>' -max_total_time=30 -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 -dict='${dict}' '${work}' '${corpus}'")
+      COMMAND sh -c "mkdir -p '${work}' && exec '$<TARGET_FILE:${name}_fuzz>' -max_total_time=30 -timeout=10 -rss_limit_mb=2560 -print_final_stats=1 ${MAGPIE_FUZZ_FLAGS_${name}} -dict='${dict}' '${work}' '${corpus}'")
     set_tests_properties(fuzz_${name}_corpus fuzz_${name}_30s PROPERTIES ENVIRONMENT "${MAGPIE_TEST_ENV}" LABELS fuzz)
     set_tests_properties(fuzz_${name}_30s PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
   endforeach()

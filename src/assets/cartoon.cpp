@@ -19,21 +19,20 @@ static bool readWord(gzFile stream, uint16_t* value) {
     return true;
 }
 
-// One w x h image into new heap pixels; none when memory is short or the content ends first.
-static uint32_t* readPixels(gzFile stream, int w, int h) {
+// One w x h image into the slot's buffer; when the slot has none, a new one for up to capacity pixels.
+// False when memory is short or the content ends first.
+static bool readPixels(gzFile stream, int w, int h, uint32_t** slot, size_t capacity) {
+    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(capacity * sizeof(uint32_t)));
     size_t count = static_cast<size_t>(w) * h;
-    uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
-    if (!pixels || !readBytes(stream, pixels, count * sizeof(uint32_t))) {
-        std::free(pixels);
-        return nullptr;
-    }
-    for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
-    return pixels;
+    if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
+        for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
+    return true;
 }
 
 bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
-    uint32_t* pixels = readPixels(stream, w, h);
-    bool ok = pixels && storeArt(pixels, w, h, colour, gray);
+    uint32_t* pixels = nullptr;
+    bool ok = readPixels(stream, w, h, &pixels, static_cast<size_t>(w) * h) && storeArt(pixels, w, h, colour, gray);
     std::free(pixels);
     return ok;
 }
@@ -53,27 +52,25 @@ static bool readSprites(gzFile stream, CartoonArt* art) {
         if (id >= SpriteIds || seen[id] || size == 0 || size != a.art[id].size) return false;
         seen[id] = true;
         art->spriteIds[art->spriteCount] = id;
-        art->sprites[art->spriteCount] = readPixels(stream, 8 * size, 8 * size);
-        if (!art->sprites[art->spriteCount++]) return false;
+        if (!readPixels(stream, 8 * size, 8 * size, &art->sprites[art->spriteCount++], 128 * 128)) return false;
     }
     return true;
 }
 
-static bool readPicture(gzFile stream, int w, int h, int scale, uint32_t** pixels) {
+static bool readPicture(gzFile stream, int w, int h, int scale, uint32_t** slot, size_t capacity) {
     uint16_t width, height;
     uint8_t stated;
     if (!readWord(stream, &width) || !readWord(stream, &height) || !readByte(stream, &stated)) return false;
     if (width != w || height != h || stated != scale) return false;
-    *pixels = readPixels(stream, w * scale, h * scale);
-    return *pixels != nullptr;
+    return readPixels(stream, w * scale, h * scale, slot, capacity);
 }
 
 static bool readPictures(gzFile stream, CartoonArt* art) {
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!readPicture(stream, rect.w, rect.h, 4, &art->pictures[which])) return false;
+        if (!readPicture(stream, rect.w, rect.h, 4, &art->pictures[which], 2048 * 1536)) return false;
     }
-    return readPicture(stream, 512, 384, 2, &art->pictures[2]);
+    return readPicture(stream, 512, 384, 2, &art->pictures[2], 1024 * 768);
 }
 
 // The remastered font is a fixed 6 x 12 cell, so it only fits a classic font of that pitch.
@@ -82,8 +79,7 @@ static bool readFont(gzFile stream, CartoonArt* art) {
     for (int slot = 0; slot < GlyphSlots; slot++) {
         Glyph& glyph = a.glyphs[slot];
         if (glyph.advance != 6) return false;
-        art->glyphs[slot] = readPixels(stream, 48, 96);
-        if (!art->glyphs[slot]) return false;
+        if (!readPixels(stream, 48, 96, &art->glyphs[slot], 48 * 96)) return false;
         glyph.width = slot == 0 ? 0 : 6;
         glyph.offset = 0;
     }
@@ -106,7 +102,7 @@ static bool readPack(gzFile stream, CartoonArt* art) {
 }
 
 bool decodeCartoon(gzFile stream, CartoonArt* art) {
-    std::memset(art, 0, sizeof *art);
+    art->spriteCount = 0;
     bool ok = readPack(stream, art);
     return gzclose(stream) == Z_OK && ok;
 }
@@ -123,7 +119,7 @@ void releaseCartoon(CartoonArt* art) {
 }
 
 bool loadCartoon(gzFile stream) {
-    CartoonArt art;
+    CartoonArt art = {};
     bool ok = decodeCartoon(stream, &art) && buildCartoon(&art);
     releaseCartoon(&art);
     return ok;

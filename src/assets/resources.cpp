@@ -75,20 +75,18 @@ static bool readFont(FILE* stream, ClassicArt* art) {
     return true;
 }
 
-// One picture record into new heap pixels (through pixels) and its centred place (through rect).
-static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** pixels) {
+// One picture record into the slot's buffer (a new one for the largest picture when the slot has
+// none) and its centred place (through rect).
+static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** slot) {
     uint16_t w, h;
     bool sized = readWord(stream, &w);
     sized = readWord(stream, &h) && sized;
     if (!sized || w < 1 || w > 512 || h < 1 || h > 384) return false;
+    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(512 * 384 * sizeof(uint32_t)));
     size_t count = static_cast<size_t>(w) * h;
-    uint32_t* image = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
-    if (!image || !readBytes(stream, image, count * sizeof(uint32_t))) {
-        std::free(image);
-        return false;
-    }
-    for (size_t i = 0; i < count; i++) image[i] = SDL_SwapLE32(image[i]);
-    *pixels = image;
+    if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
+        for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
     *rect = {(512 - w) / 2, 0, w, h};
     return true;
 }
@@ -96,9 +94,9 @@ static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** pixels) {
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
     SDL_Rect place;
     uint32_t* pixels = nullptr;
-    if (!readPicture(stream, &place, &pixels)) return nullptr;
+    bool ok = readPicture(stream, &place, &pixels);
     SDL_Texture* pair[2] = {};
-    bool ok = smoothPair(pixels, place.w, place.h, pair);
+    ok = ok && smoothPair(pixels, place.w, place.h, pair);
     std::free(pixels);
     if (!ok) {
         if (pair[0]) SDL_DestroyTexture(pair[0]);
@@ -127,7 +125,6 @@ static bool readPack(FILE* stream, ClassicArt* art) {
 
 bool decodeResources(FILE* stream, ClassicArt* art) {
     art->spriteCount = 0;
-    art->pictures[0] = art->pictures[1] = nullptr;
     bool ok = readPack(stream, art);
     std::fclose(stream);
     return ok;

@@ -12,12 +12,14 @@ struct ClassicArt {
     uint16_t spriteIds[64];               // in pack order; each one's size is in a.art
     uint32_t sprites[64][16 * 16];        // size x size images
     uint32_t glyphs[GlyphSlots][16 * 16]; // width x fontHeight images of the glyphs that have a bitmap
-    uint32_t* pictures[2];                // title and hall, sized as pictureRects; heap, or none
+    uint32_t* pictures[2];                // title and hall, sized as pictureRects, in heap buffers for
+                                          // 512 x 384 that a later decoding reuses
 };
 
 // Reads the whole pack with every check, front to back, into art and into the palette, the sizes of
 // art, the font's measures, pictureRects and waveforms of a; makes no texture and needs no renderer.
-// Closes the stream. The pictures it took stay in art until releaseResources, also on failure.
+// Closes the stream. Start with a zeroed record; the pictures' buffers stay in it until
+// releaseResources, also on failure.
 bool decodeResources(FILE* stream, ClassicArt* art);
 void releaseResources(ClassicArt* art);
 // Reads the whole pack into the art, font, pictures and waveforms; closes the stream.

@@ -40,7 +40,7 @@ void cartoonRun(const uint8_t* data, size_t size) {
         close(fd);
         return;
     }
-    CartoonArt art;
+    // One record for every input: its buffers, once taken, serve all the inputs after.
+    static CartoonArt art;
     decodeCartoon(stream, &art);
-    releaseCartoon(&art);
 }

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ClassicArt art;
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "rb");
     if (!stream) return 0;
-    decodeResources(stream, &art);
-    releaseResources(&art);
+    decodeResources(stream, &art); // the picture buffers stay for the next input
     return 0;
 }
