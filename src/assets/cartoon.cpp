@@ -20,10 +20,11 @@ static bool readWord(gzFile stream, uint16_t* value) {
 }
 
 // One w x h image into the slot's buffer; when the slot has none, a new one for up to capacity pixels.
-// False when memory is short or the content ends first.
+// False when the image would not fit, memory is short or the content ends first.
 static bool readPixels(gzFile stream, int w, int h, uint32_t** slot, size_t capacity) {
-    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(capacity * sizeof(uint32_t)));
     size_t count = static_cast<size_t>(w) * h;
+    if (count > capacity) return false;
+    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(capacity * sizeof(uint32_t)));
     if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
     if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
         for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
