@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -52,7 +53,10 @@ TEST_F(SettingsCrashTest, KilledSaverLeavesTheOldOrTheNewFile) {
     std::uniform_int_distribution<int> pause(0, 60000); // microseconds: a synced save takes some milliseconds
     int sawOld = 0, sawNew = 0, leftTemporary = 0;
     bool onDiskOld = true;
-    for (int round = 0; round < 200; round++) {
+    // 200 kills by default; the long form (tests/long.cmake) asks for more through MAGPIE_CRASH_KILLS.
+    const char* asked = std::getenv("MAGPIE_CRASH_KILLS");
+    const int rounds = asked ? std::atoi(asked) : 200;
+    for (int round = 0; round < rounds; round++) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t child = fork();
@@ -83,5 +87,5 @@ TEST_F(SettingsCrashTest, KilledSaverLeavesTheOldOrTheNewFile) {
     RecordProperty("sawOld", sawOld);
     RecordProperty("sawNew", sawNew);
     RecordProperty("leftTemporary", leftTemporary);
-    std::printf("200 kills: old %d, new %d, arcade.new left behind %d\n", sawOld, sawNew, leftTemporary);
+    std::printf("%d kills: old %d, new %d, arcade.new left behind %d\n", rounds, sawOld, sawNew, leftTemporary);
 }

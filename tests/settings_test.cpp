@@ -110,6 +110,30 @@ TEST_F(SettingsTest, LoadingFallsBackFieldByField) {
     }
 }
 
+// Found by fuzzing the reader: a hand-edited file could give a table out of order, or a name that
+// ends at once at a NUL byte, which save would write as a line that no longer parses.
+TEST_F(SettingsTest, HandEditedEntriesKeepTheTableOrderedAndSavable) {
+    const std::string head = "VM2 1 1 0 0 29 27 44\n";
+    struct Case {
+        std::string file;
+        std::vector<Entry> entries;
+    };
+    const Case cases[] = {
+        {head + "1 1 A\n2 1 B\n", {{2, 1, "B"}, {1, 1, "A"}}},
+        {head + "5 1 A\n9 2 B\n5 3 C\n7 4 D\n", {{9, 2, "B"}, {7, 4, "D"}, {5, 1, "A"}, {5, 3, "C"}}},
+        {head + "3 1 " + std::string("\0X", 2) + "\n2 1 B\n", {{2, 1, "B"}}},
+        {head + "3 1 A" + std::string("\0X", 2) + "\n", {{3, 1, "A"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        loadFrom(c.file);
+        expectSettings(defaults, c.entries);
+        save();
+        loadSettings();
+        expectSettings(defaults, c.entries);
+    }
+}
+
 TEST_F(SettingsTest, DefaultsWithoutFileOrFolder) {
     loadSettings();
     expectSettings(defaults, {});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -12,12 +13,18 @@
 
 namespace {
 
-// Sanitizer builds run the game many times slower; they get a shorter soak.
+// Sanitizer builds run the game many times slower; they get a shorter soak. The long form
+// (tests/long.cmake) asks for more through MAGPIE_SOAK_TICKS.
 #if defined(__SANITIZE_ADDRESS__)
-const int64_t SoakTicks = 100000;
+const int64_t DefaultSoakTicks = 100000;
 #else
-const int64_t SoakTicks = 1200000;
+const int64_t DefaultSoakTicks = 1200000;
 #endif
+
+int64_t soakTicks() {
+    const char* asked = std::getenv("MAGPIE_SOAK_TICKS");
+    return asked ? std::strtoll(asked, nullptr, 10) : DefaultSoakTicks;
+}
 const int32_t MaxGameTicks = 40000;
 
 // A restless player: a way of steering is kept for a while, fire is pressed and released at
@@ -97,11 +104,12 @@ std::string broken(const Game& g) {
 TEST(Soak, RandomPlayKeepsTheInvariantsAndReplaysExactly) {
     Player player;
     player.rng.seed(20240611);
+    const int64_t wanted = soakTicks();
     int64_t ticks = 0;
     int games = 0, wavesCleared = 0, shipsLost = 0, gamesOver = 0;
     std::vector<uint64_t> inputs;
     Game g, again;
-    while (ticks < SoakTicks) {
+    while (ticks < wanted) {
         uint32_t seed = player.rng();
         int32_t wave = 1 + games % 14;
         player.careful = games % 2 == 1;

@@ -1,11 +1,10 @@
 #include "assets/cartoon.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "assets/packformat.h"
-#include "assets/smooth.h"
+#include "assets/textures.h"
 #include "shell/state.h"
 
 static bool readBytes(gzFile stream, void* into, size_t count) {
@@ -21,58 +20,31 @@ static bool readWord(gzFile stream, uint16_t* value) {
     return true;
 }
 
-static SDL_Texture* staticTexture(const uint32_t* pixels, int w, int h) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-static void replaceTexture(SDL_Texture** slot, SDL_Texture* texture) {
-    if (*slot) SDL_DestroyTexture(*slot);
-    *slot = texture;
-}
-
-// Makes the textures of one image; true only when every one asked for exists.
-static bool makeArt(uint32_t* pixels, int w, int h, SDL_Texture* made[2], bool twin) {
-    made[0] = staticTexture(pixels, w, h);
-    if (!made[0] || !twin) return made[0] != nullptr;
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; i++) pixels[i] = grayPixel(pixels[i]);
-    made[1] = staticTexture(pixels, w, h);
-    return made[1] != nullptr;
-}
-
-bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
+// One w x h image into the slot's buffer; when the slot has none, a new one for up to capacity pixels.
+// False when the image would not fit, memory is short or the content ends first.
+static bool readPixels(gzFile stream, int w, int h, uint32_t** slot, size_t capacity) {
     size_t count = static_cast<size_t>(w) * h;
-    uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
-    SDL_Texture* made[2] = {};
-    bool ok = pixels && readBytes(stream, pixels, count * sizeof(uint32_t));
-    if (ok) {
-        for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
-        ok = makeArt(pixels, w, h, made, gray != nullptr);
-    }
-    std::free(pixels);
-    if (!ok) {
-        if (made[0]) SDL_DestroyTexture(made[0]);
-        if (made[1]) SDL_DestroyTexture(made[1]);
-        return false;
-    }
-    replaceTexture(colour, made[0]);
-    if (gray) replaceTexture(gray, made[1]);
+    if (count > capacity) return false;
+    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(capacity * sizeof(uint32_t)));
+    if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
+        for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
     return true;
 }
 
-static bool readSprites(gzFile stream) {
+bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
+    uint32_t* pixels = nullptr;
+    bool ok = readPixels(stream, w, h, &pixels, static_cast<size_t>(w) * h) && storeArt(pixels, w, h, colour, gray);
+    std::free(pixels);
+    return ok;
+}
+
+static bool readSprites(gzFile stream, CartoonArt* art) {
     int given = 0;
     for (const Sprite& sprite : a.art) given += sprite.size != 0;
     uint16_t count;
-    if (!readWord(stream, &count) || count != given) return false;
+    // A resource pack gives at most MostSprites; the bound also keeps art's table safe.
+    if (!readWord(stream, &count) || count != given || count > MostSprites) return false;
     bool seen[SpriteIds] = {};
     for (int i = 0; i < count; i++) {
         uint16_t id;
@@ -81,36 +53,40 @@ static bool readSprites(gzFile stream) {
         // A size of 0 would also match an id that the resource pack never gave.
         if (id >= SpriteIds || seen[id] || size == 0 || size != a.art[id].size) return false;
         seen[id] = true;
-        Sprite& sprite = a.art[id];
-        if (!readArt(stream, CartoonSpriteScale * size, CartoonSpriteScale * size, &sprite.textures[0], &sprite.textures[1]))
+        art->spriteIds[art->spriteCount] = id;
+        if (!readPixels(stream, CartoonSpriteScale * size, CartoonSpriteScale * size, &art->sprites[art->spriteCount++],
+                        CartoonSpriteScale * MostSpriteSize * CartoonSpriteScale * MostSpriteSize))
             return false;
     }
     return true;
 }
 
-static bool readPicture(gzFile stream, int w, int h, int scale, SDL_Texture** colour, SDL_Texture** gray) {
+static bool readPicture(gzFile stream, int w, int h, int scale, uint32_t** slot, size_t capacity) {
     uint16_t width, height;
     uint8_t stated;
     if (!readWord(stream, &width) || !readWord(stream, &height) || !readByte(stream, &stated)) return false;
     if (width != w || height != h || stated != scale) return false;
-    return readArt(stream, w * scale, h * scale, colour, gray);
+    return readPixels(stream, w * scale, h * scale, slot, capacity);
 }
 
-static bool readPictures(gzFile stream) {
+static bool readPictures(gzFile stream, CartoonArt* art) {
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!readPicture(stream, rect.w, rect.h, CartoonPictureScale, &a.pictures[0][which], &a.pictures[1][which]))
+        if (!readPicture(stream, rect.w, rect.h, CartoonPictureScale, &art->pictures[which],
+                         CartoonPictureScale * ScreenWidth * CartoonPictureScale * ScreenHeight))
             return false;
     }
-    return readPicture(stream, ScreenWidth, ScreenHeight, BackdropScale, &a.backdrop[0], &a.backdrop[1]);
+    return readPicture(stream, ScreenWidth, ScreenHeight, BackdropScale, &art->pictures[2],
+                       BackdropScale * ScreenWidth * BackdropScale * ScreenHeight);
 }
 
 // The remastered font is a fixed cell, so it only fits a classic font of that pitch.
-static bool readFont(gzFile stream) {
+static bool readFont(gzFile stream, CartoonArt* art) {
     if (a.fontHeight != CartoonCellHeight) return false;
     for (int slot = 0; slot < GlyphSlots; slot++) {
         Glyph& glyph = a.glyphs[slot];
-        if (glyph.advance != CartoonCellWidth || !readArt(stream, CartoonGlyphWidth, CartoonGlyphHeight, &glyph.texture, nullptr))
+        if (glyph.advance != CartoonCellWidth) return false;
+        if (!readPixels(stream, CartoonGlyphWidth, CartoonGlyphHeight, &art->glyphs[slot], CartoonGlyphWidth * CartoonGlyphHeight))
             return false;
         glyph.width = slot == 0 ? 0 : CartoonCellWidth;
         glyph.offset = 0;
@@ -127,13 +103,32 @@ static bool atEnd(gzFile stream) {
     return gzgets(stream, probe, sizeof probe) == nullptr && gzeof(stream);
 }
 
-static bool readPack(gzFile stream) {
+static bool readPack(gzFile stream, CartoonArt* art) {
     char magic[4];
     if (!readBytes(stream, magic, 4) || std::memcmp(magic, CartoonMagic, sizeof magic) != 0) return false;
-    return readSprites(stream) && readPictures(stream) && readFont(stream) && atEnd(stream);
+    return readSprites(stream, art) && readPictures(stream, art) && readFont(stream, art) && atEnd(stream);
+}
+
+bool decodeCartoon(gzFile stream, CartoonArt* art) {
+    art->spriteCount = 0;
+    bool ok = readPack(stream, art);
+    return gzclose(stream) == Z_OK && ok;
+}
+
+static void release(uint32_t** pixels) {
+    std::free(*pixels);
+    *pixels = nullptr;
+}
+
+void releaseCartoon(CartoonArt* art) {
+    for (uint32_t*& pixels : art->sprites) release(&pixels);
+    for (uint32_t*& pixels : art->pictures) release(&pixels);
+    for (uint32_t*& pixels : art->glyphs) release(&pixels);
 }
 
 bool loadCartoon(gzFile stream) {
-    bool ok = readPack(stream);
-    return gzclose(stream) == Z_OK && ok;
+    CartoonArt art = {};
+    bool ok = decodeCartoon(stream, &art) && buildCartoon(&art);
+    releaseCartoon(&art);
+    return ok;
 }

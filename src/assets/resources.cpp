@@ -1,11 +1,10 @@
 #include "assets/resources.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "assets/packformat.h"
-#include "assets/smooth.h"
+#include "assets/textures.h"
 #include "shell/state.h"
 
 static bool readBytes(FILE* stream, void* into, size_t count) {
@@ -21,15 +20,6 @@ static bool readWord(FILE* stream, uint16_t* value) {
     return true;
 }
 
-// Both textures of one image: the colour one into slots[0], the gray one into slots[1].
-// The image is turned gray in place.
-static bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* slots[2]) {
-    slots[0] = smoothArt(a.renderer, pixels, w, h);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; i++) pixels[i] = grayPixel(pixels[i]);
-    slots[1] = smoothArt(a.renderer, pixels, w, h);
-    return slots[0] && slots[1];
-}
-
 static bool readPalette(FILE* stream) {
     for (SDL_Color& colour : a.palette) {
         uint8_t rgb[3];
@@ -43,13 +33,13 @@ static uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t alpha) {
     return static_cast<uint32_t>(r) | g << 8 | b << 16 | static_cast<uint32_t>(alpha) << 24;
 }
 
-static bool readSprite(FILE* stream) {
+static bool readSprite(FILE* stream, ClassicArt* art) {
     uint16_t id;
     uint8_t size;
     if (!readWord(stream, &id) || !readByte(stream, &size)) return false;
     if (id >= SpriteIds || !validSpriteSize(size) || a.art[id].size) return false;
     uint8_t indices[MostSpriteSize * MostSpriteSize];
-    uint32_t image[MostSpriteSize * MostSpriteSize];
+    uint32_t* image = art->sprites[art->spriteCount];
     if (!readBytes(stream, indices, size * size)) return false;
     for (int i = 0; i < size * size; i++) {
         if (indices[i] >= SpriteColours) return false;
@@ -58,10 +48,11 @@ static bool readSprite(FILE* stream) {
         image[i] = rgba(c.r, c.g, c.b, indices[i] ? 255 : 0);
     }
     a.art[id].size = size;
-    return smoothPair(image, size, size, a.art[id].textures);
+    art->spriteIds[art->spriteCount++] = id;
+    return true;
 }
 
-static bool readGlyph(FILE* stream, Glyph* glyph) {
+static bool readGlyph(FILE* stream, Glyph* glyph, uint32_t* image) {
     uint8_t width, offset, advance;
     if (!readByte(stream, &width) || !readByte(stream, &offset) || !readByte(stream, &advance)) return false;
     if (width > MostGlyphWidth || advance < 1 || advance > MostGlyphWidth) return false;
@@ -70,66 +61,91 @@ static bool readGlyph(FILE* stream, Glyph* glyph) {
     glyph->advance = advance;
     if (width == 0) return true;
     uint8_t ink[MostGlyphWidth * MostFontHeight];
-    uint32_t image[MostGlyphWidth * MostFontHeight];
     int count = width * a.fontHeight;
     if (!readBytes(stream, ink, count)) return false;
     for (int i = 0; i < count; i++) image[i] = ink[i] ? 0xffffffffu : 0;
-    glyph->texture = smoothArt(a.renderer, image, width, a.fontHeight);
-    return glyph->texture != nullptr;
+    return true;
 }
 
-static bool readFont(FILE* stream) {
+static bool readFont(FILE* stream, ClassicArt* art) {
     uint8_t height;
     if (!readByte(stream, &height) || height < 1 || height > MostFontHeight) return false;
     a.fontHeight = height;
-    for (Glyph& glyph : a.glyphs)
-        if (!readGlyph(stream, &glyph)) return false;
+    for (int slot = 0; slot < GlyphSlots; slot++)
+        if (!readGlyph(stream, &a.glyphs[slot], art->glyphs[slot])) return false;
+    return true;
+}
+
+// One picture record into the slot's buffer (a new one for the largest picture when the slot has
+// none) and its centred place (through rect).
+static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** slot) {
+    uint16_t w, h;
+    bool sized = readWord(stream, &w);
+    sized = readWord(stream, &h) && sized;
+    if (!sized || w < 1 || w > ScreenWidth || h < 1 || h > ScreenHeight) return false;
+    if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(ScreenWidth * ScreenHeight * sizeof(uint32_t)));
+    size_t count = static_cast<size_t>(w) * h;
+    if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
+    if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
+        for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
+    *rect = {(ScreenWidth - w) / 2, 0, w, h};
     return true;
 }
 
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
-    uint16_t w, h;
-    bool sized = readWord(stream, &w);
-    sized = readWord(stream, &h) && sized;
-    if (!sized || w < 1 || w > ScreenWidth || h < 1 || h > ScreenHeight) return nullptr;
-    size_t count = static_cast<size_t>(w) * h;
-    uint32_t* pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
+    SDL_Rect place;
+    uint32_t* pixels = nullptr;
+    bool ok = readPicture(stream, &place, &pixels);
     SDL_Texture* pair[2] = {};
-    bool ok = pixels && readBytes(stream, pixels, count * sizeof(uint32_t));
-    if (ok) {
-        for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
-        ok = smoothPair(pixels, w, h, pair);
-    }
+    ok = ok && smoothPair(pixels, place.w, place.h, pair);
     std::free(pixels);
     if (!ok) {
         if (pair[0]) SDL_DestroyTexture(pair[0]);
         if (pair[1]) SDL_DestroyTexture(pair[1]);
         return nullptr;
     }
-    *rect = {(ScreenWidth - w) / 2, 0, w, h};
+    *rect = place;
     *gray = pair[1];
     return pair[0];
 }
 
 // Everything up to the waveforms, front to back; the stream stays open.
-static bool readPack(FILE* stream) {
+static bool readPack(FILE* stream, ClassicArt* art) {
     char magic[4];
     if (!readBytes(stream, magic, 4) || std::memcmp(magic, ResourceMagic, sizeof magic) != 0) return false;
     if (!readPalette(stream)) return false;
     uint16_t sprites;
     if (!readWord(stream, &sprites) || sprites < 1 || sprites > MostSprites) return false;
     for (int i = 0; i < sprites; i++)
-        if (!readSprite(stream)) return false;
-    if (!readFont(stream)) return false;
-    for (int which = 0; which < 2; which++) {
-        a.pictures[0][which] = readImage(stream, &a.pictureRects[which], &a.pictures[1][which]);
-        if (!a.pictures[0][which]) return false;
-    }
+        if (!readSprite(stream, art)) return false;
+    if (!readFont(stream, art)) return false;
+    for (int which = 0; which < 2; which++)
+        if (!readPicture(stream, &a.pictureRects[which], &art->pictures[which])) return false;
     return readBytes(stream, a.waveforms, sizeof a.waveforms);
 }
 
-bool loadResources(FILE* stream) {
-    bool ok = readPack(stream);
+bool decodeResources(FILE* stream, ClassicArt* art) {
+    art->spriteCount = 0;
+    bool ok = readPack(stream, art);
     std::fclose(stream);
+    return ok;
+}
+
+void releaseResources(ClassicArt* art) {
+    for (uint32_t*& pixels : art->pictures) {
+        std::free(pixels);
+        pixels = nullptr;
+    }
+}
+
+bool loadResources(FILE* stream) {
+    ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
+    if (!art) {
+        std::fclose(stream);
+        return false;
+    }
+    bool ok = decodeResources(stream, art) && buildResources(art);
+    releaseResources(art);
+    std::free(art);
     return ok;
 }

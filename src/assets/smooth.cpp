@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "assets/gray.h"
+#include "assets/textures.h"
 
 static uint32_t alphaOf(uint32_t pixel) { return pixel >> 24; }
 
@@ -74,35 +75,28 @@ void blurArt(const uint32_t* src, void* dst, int pitch, int w, int h) {
     }
 }
 
-// Fills a locked texture with the twice-doubled, blurred image; false when a buffer is missing.
-static bool fillTexture(SDL_Texture* texture, const uint32_t* image, int w, int h) {
-    size_t pixels = static_cast<size_t>(w) * h;
-    uint32_t* twice = static_cast<uint32_t*>(std::malloc(pixels * 4 * sizeof(uint32_t)));
-    uint32_t* fourfold = static_cast<uint32_t*>(std::malloc(pixels * 16 * sizeof(uint32_t)));
-    void* target = nullptr;
-    int pitch = 0;
-    bool ok = twice && fourfold && SDL_LockTexture(texture, nullptr, &target, &pitch) == 0;
-    if (ok) {
-        doubleEdges(image, twice, w, h);
-        doubleEdges(twice, fourfold, 2 * w, 2 * h);
-        blurArt(fourfold, target, pitch, 4 * w, 4 * h);
-        SDL_UnlockTexture(texture);
+// The twice-doubled, blurred 4w x 4h image in a new buffer; none when memory is short.
+static uint32_t* smoothPixels(const uint32_t* image, int w, int h) {
+    size_t bytes = static_cast<size_t>(w) * h * 16 * sizeof(uint32_t);
+    uint32_t* smooth = static_cast<uint32_t*>(std::malloc(bytes));
+    uint32_t* fourfold = static_cast<uint32_t*>(std::malloc(bytes));
+    if (smooth && fourfold) {
+        // The first doubling borrows the result's buffer; the blur then overwrites it.
+        doubleEdges(image, smooth, w, h);
+        doubleEdges(smooth, fourfold, 2 * w, 2 * h);
+        blurArt(fourfold, smooth, 4 * w * static_cast<int>(sizeof(uint32_t)), 4 * w, 4 * h);
+    } else {
+        std::free(smooth);
+        smooth = nullptr;
     }
     std::free(fourfold);
-    std::free(twice);
-    return ok;
+    return smooth;
 }
 
 SDL_Texture* smoothArt(SDL_Renderer* renderer, const uint32_t* image, int w, int h) {
     if (w < 1 || w > 512 || h < 1 || h > 512 || !renderer || !image) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, 4 * w, 4 * h);
-    if (!texture) return nullptr;
-    if (!fillTexture(texture, image, w, h)) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    uint32_t* smooth = smoothPixels(image, w, h);
+    SDL_Texture* texture = smooth ? staticTexture(renderer, smooth, 4 * w, 4 * h) : nullptr;
+    std::free(smooth);
     return texture;
 }

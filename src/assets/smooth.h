@@ -11,5 +11,5 @@ uint32_t grayPixel(uint32_t pixel);
 void doubleEdges(const uint32_t* src, uint32_t* dst, int w, int h);
 // Writes the alpha-weighted blur of a w x h image into dst, whose rows are pitch bytes apart.
 void blurArt(const uint32_t* src, void* dst, int pitch, int w, int h);
-// A new 4w x 4h streaming texture made from a w x h image, or none (sizes 1..512 only).
+// A new 4w x 4h static texture made from a w x h image, or none (sizes 1..512 only).
 SDL_Texture* smoothArt(SDL_Renderer* renderer, const uint32_t* image, int w, int h);

@@ -53,21 +53,40 @@ static bool readHeader(FILE* file) {
     return true;
 }
 
+// A hand-edited file may list its runs in any order, but name entry and the hall-of-fame screen rely on
+// the best first: each entry goes after those that scored at least as much, so equal scores keep the
+// file's order and a file the program wrote keeps its own.
+static void keepEntry(int kept, int score, int wave, const char* name) {
+    HighScore* table = a.settings.hallOfFame;
+    int i = kept;
+    while (i > 0 && table[i - 1].score < score) i--;
+    std::memmove(&table[i + 1], &table[i], sizeof(HighScore) * (kept - i));
+    HighScore* entry = &table[i];
+    std::memset(entry, 0, sizeof *entry);
+    entry->score = score;
+    entry->wave = wave;
+    std::strcpy(entry->name, name);
+}
+
 // Reads at most ten entry lines, stopping at the first that does not parse. Entries without a score or
 // a wave are skipped and the ones after them close up, so the empty entries stay at the end, where the
-// insertion of a new run and the next save expect them.
+// insertion of a new run and the next save expect them. A name token is text up to white space, so a
+// NUL byte may be inside it: the name ends there, and an entry whose name is then empty is skipped too,
+// since it would be saved as a line that no longer parses.
 static void readHallOfFame(FILE* file) {
     int kept = 0;
     for (int line = 0; line < HallEntries; line++) {
         int score, wave;
         char name[65] = {};
         if (std::fscanf(file, "%d %d %64s", &score, &wave, name) != 3) return;
-        if (score <= 0 || wave <= 0) continue;
-        HighScore* entry = &a.settings.hallOfFame[kept++];
-        entry->score = score;
-        entry->wave = wave;
-        std::memcpy(entry->name, name, sizeof name);
+        if (score <= 0 || wave <= 0 || name[0] == 0) continue;
+        keepEntry(kept++, score, wave, name);
     }
+}
+
+void readSettings(FILE* file) {
+    setDefaults();
+    if (readHeader(file)) readHallOfFame(file);
 }
 
 void loadSettings() {
@@ -77,12 +96,11 @@ void loadSettings() {
     FILE* file = fileOpen(path, "r");
     std::free(path);
     if (!file) return;
-    if (readHeader(file)) readHallOfFame(file);
+    readSettings(file);
     std::fclose(file);
 }
 
-// Header and entry lines up to the first empty entry; false when a write failed.
-static bool writeSettings(FILE* file) {
+bool writeSettings(FILE* file) {
     const Settings* s = &a.settings;
     bool written = std::fprintf(file, "VM3 %d %d %d %d %d %d %d %d\n", s->mouseControl ? 1 : 0,
                                 s->soundEffects ? 1 : 0, s->grayscale ? 1 : 0, s->shipModel, s->bindings[BindLeft],

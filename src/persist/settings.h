@@ -1,6 +1,7 @@
 // The player's preferences and hall of fame, kept in "arcade.txt".
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 // The three bound actions, in the order of `bindings` and of the preferences rows.
 enum Binding : int32_t {
@@ -35,6 +36,11 @@ struct Settings {
 // Fills the settings with defaults, then with what "arcade.txt" in the preference folder holds;
 // with no folder the defaults stay.
 void loadSettings();
+// The same from an open stream of the file's text, which stays open.
+void readSettings(FILE* file);
+// The file's text for the settings, header and entry lines up to the first empty entry, into an open
+// stream; false when a write failed.
+bool writeSettings(FILE* file);
 // Writes the settings to "arcade.txt" in the preference folder through "arcade.new", which reaches
 // the disk and then replaces it in one step; on any failure the old file stays, "arcade.new" goes and
 // the first failure of the run is reported on the standard error with the folder.

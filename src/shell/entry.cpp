@@ -7,6 +7,7 @@
 #include "assets/cartoon.h"
 #include "assets/file.h"
 #include "assets/resources.h"
+#include "assets/textures.h"
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
@@ -63,12 +64,24 @@ static gzFile openGzipPack(const char* base, const char* name) {
     return stream;
 }
 
+// The resource pack, checked whole; its textures are made only for the classic art, since a
+// remastered pack that loads replaces every one of them and one that does not ends the program.
+static bool loadClassic(const char* base, bool classicArt) {
+    FILE* stream = openPackFile(base, "void-magpie.dat");
+    ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
+    bool ok = stream && art && decodeResources(stream, art);
+    if (stream && !art) std::fclose(stream);
+    if (ok && classicArt) ok = buildResources(art);
+    if (art) releaseResources(art);
+    std::free(art);
+    return ok;
+}
+
 // Loads both packs; on failure prints the pack's one line and returns false.
 static bool loadPacks(const Options* options) {
     char* base = SDL_GetBasePath();
     bool ok = true;
-    FILE* resources = openPackFile(base, "void-magpie.dat");
-    if (!resources || !loadResources(resources)) {
+    if (!loadClassic(base, options->classicArt)) {
         std::fputs("Cannot read Void Magpie resources.\n", stderr);
         ok = false;
     }

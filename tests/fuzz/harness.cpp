@@ -1,14 +1,46 @@
 #include "fuzz/harness.h"
 
-#include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "assets/cartoon.h"
+#include "assets/resources.h"
 #include "shell/state.h"
+#include "support/packwriter.h"
 
-bool harnessStart() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    a.window = SDL_CreateWindow("fuzz", 0, 0, 512, 384, SDL_WINDOW_HIDDEN);
-    a.renderer = a.window ? SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    return a.renderer != nullptr;
+// Decoding sets the glyphs' widths and offsets; each input starts from the classic ones.
+static Glyph classicGlyphs[GlyphSlots];
+
+void cartoonStart() {
+    // Glyphs without bitmaps keep the classic pack small; the remastered font does not need them.
+    PackShape shape;
+    shape.inkedGlyphs = 0;
+    Bytes classic = classicPack(shape).bytes;
+    static ClassicArt art;
+    FILE* stream = fmemopen(classic.data(), classic.size(), "rb");
+    if (!stream || !decodeResources(stream, &art)) std::abort();
+    releaseResources(&art);
+    std::memcpy(classicGlyphs, a.glyphs, sizeof classicGlyphs);
+}
+
+void cartoonRun(const uint8_t* data, size_t size) {
+    std::memcpy(a.glyphs, classicGlyphs, sizeof classicGlyphs);
+    int fd = memfd_create("cartoon", 0);
+    if (fd < 0) return;
+    if (write(fd, data, size) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0) {
+        close(fd);
+        return;
+    }
+    gzFile stream = gzdopen(fd, "rb");
+    if (!stream) {
+        close(fd);
+        return;
+    }
+    // One record for every input: its buffers, once taken, serve all the inputs after.
+    static CartoonArt art;
+    decodeCartoon(stream, &art);
 }

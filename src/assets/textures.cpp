@@ -1,0 +1,99 @@
+#include "assets/textures.h"
+
+#include <cstdlib>
+
+#include "assets/smooth.h"
+#include "shell/state.h"
+
+SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+static void turnGray(uint32_t* pixels, int w, int h) {
+    for (size_t i = 0; i < static_cast<size_t>(w) * h; i++) pixels[i] = grayPixel(pixels[i]);
+}
+
+bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* made[2]) {
+    made[0] = smoothArt(a.renderer, pixels, w, h);
+    turnGray(pixels, w, h);
+    made[1] = smoothArt(a.renderer, pixels, w, h);
+    return made[0] && made[1];
+}
+
+bool buildResources(ClassicArt* art) {
+    for (int i = 0; i < art->spriteCount; i++) {
+        Sprite& sprite = a.art[art->spriteIds[i]];
+        if (!smoothPair(art->sprites[i], sprite.size, sprite.size, sprite.textures)) return false;
+    }
+    for (int slot = 0; slot < GlyphSlots; slot++) {
+        Glyph& glyph = a.glyphs[slot];
+        if (glyph.width == 0) continue;
+        glyph.texture = smoothArt(a.renderer, art->glyphs[slot], glyph.width, a.fontHeight);
+        if (!glyph.texture) return false;
+    }
+    for (int which = 0; which < 2; which++) {
+        SDL_Texture* made[2] = {};
+        const SDL_Rect& rect = a.pictureRects[which];
+        bool ok = smoothPair(art->pictures[which], rect.w, rect.h, made);
+        a.pictures[0][which] = made[0];
+        a.pictures[1][which] = made[1];
+        if (!ok) return false;
+    }
+    return true;
+}
+
+static void replaceTexture(SDL_Texture** slot, SDL_Texture* texture) {
+    if (*slot) SDL_DestroyTexture(*slot);
+    *slot = texture;
+}
+
+bool storeArt(uint32_t* pixels, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
+    SDL_Texture* made[2] = {staticTexture(a.renderer, pixels, w, h), nullptr};
+    bool ok = made[0] != nullptr;
+    if (ok && gray) {
+        turnGray(pixels, w, h);
+        made[1] = staticTexture(a.renderer, pixels, w, h);
+        ok = made[1] != nullptr;
+    }
+    if (!ok) {
+        if (made[0]) SDL_DestroyTexture(made[0]);
+        return false;
+    }
+    replaceTexture(colour, made[0]);
+    if (gray) replaceTexture(gray, made[1]);
+    return true;
+}
+
+// storeArt, then the image goes: the textures hold the pixels from now on.
+static bool storeAndRelease(uint32_t** pixels, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
+    bool ok = storeArt(*pixels, w, h, colour, gray);
+    std::free(*pixels);
+    *pixels = nullptr;
+    return ok;
+}
+
+bool buildCartoon(CartoonArt* art) {
+    for (int i = 0; i < art->spriteCount; i++) {
+        Sprite& sprite = a.art[art->spriteIds[i]];
+        int edge = 8 * sprite.size;
+        if (!storeAndRelease(&art->sprites[i], edge, edge, &sprite.textures[0], &sprite.textures[1])) return false;
+    }
+    for (int which = 0; which < 2; which++) {
+        const SDL_Rect& rect = a.pictureRects[which];
+        if (!storeAndRelease(&art->pictures[which], 4 * rect.w, 4 * rect.h, &a.pictures[0][which],
+                             &a.pictures[1][which]))
+            return false;
+    }
+    if (!storeAndRelease(&art->pictures[2], 1024, 768, &a.backdrop[0], &a.backdrop[1])) return false;
+    for (int slot = 0; slot < GlyphSlots; slot++)
+        if (!storeAndRelease(&art->glyphs[slot], CartoonGlyphWidth, CartoonGlyphHeight, &a.glyphs[slot].texture, nullptr)) return false;
+    return true;
+}
