@@ -116,21 +116,44 @@ Frame gameFrame(const char* driver, int w, int h, Screen screen) {
 struct Difference {
     double share;   // of pixels that differ at all
     int largest;    // channel difference
+    double over4;   // share of pixels that differ by more than 4
     double far;     // share of pixels that differ by more than 16
 };
 
 Difference compare(const Frame& p, const Frame& q) {
-    size_t differing = 0, far = 0;
+    size_t differing = 0, over4 = 0, far = 0;
     int largest = 0;
     for (size_t i = 0; i < p.rgba.size(); i += 4) {
         int most = 0;
         for (size_t c = i; c < i + 3; c++) most = std::max(most, std::abs(p.rgba[c] - q.rgba[c]));
         largest = std::max(largest, most);
         differing += most > 0;
+        over4 += most > 4;
         far += most > 16;
     }
     double pixels = static_cast<double>(p.rgba.size() / 4);
-    return {differing / pixels, largest, far / pixels};
+    return {differing / pixels, largest, over4 / pixels, far / pixels};
+}
+
+// The mean of each n x n block of the picture below the top bar. Letterboxed at 2.5 times, five
+// output pixels cover exactly two texels, so blocks of five hold the same texels in both paths;
+// the paths' filters place a star's or a dithered pixel's edge differently inside a block, never
+// outside it.
+Frame blockMeans(const Frame& frame, int top, int n) {
+    Frame out;
+    out.w = frame.w / n;
+    out.h = (frame.h - 2 * top) / n;
+    out.rgba.assign(static_cast<size_t>(out.w) * out.h * 4, 255);
+    for (int by = 0; by < out.h; by++)
+        for (int bx = 0; bx < out.w; bx++)
+            for (int c = 0; c < 3; c++) {
+                int sum = 0;
+                for (int y = 0; y < n; y++)
+                    for (int x = 0; x < n; x++)
+                        sum += frame.rgba[4 * (static_cast<size_t>(top + by * n + y) * frame.w + bx * n + x) + c];
+                out.rgba[4 * (static_cast<size_t>(by) * out.w + bx) + c] = static_cast<uint8_t>(sum / (n * n));
+            }
+    return out;
 }
 
 struct Size {
@@ -163,18 +186,23 @@ TEST_F(RenderPaths, OpenGlAndSoftwareFramesAgree) {
             Frame software = gameFrame("software", size.w, size.h, screen);
             ASSERT_EQ(gl.rgba.size(), static_cast<size_t>(size.w) * size.h * 4);
             ASSERT_EQ(software.rgba.size(), gl.rgba.size());
-            Difference d = compare(gl, software);
-            std::printf("%d x %d %s: %.1f %% of pixels differ, by at most %d; %.2f %% by more than 16\n", size.w,
-                        size.h, screen == Title ? "title" : "play", 100 * d.share, d.largest, 100 * d.far);
-            // Full size, the two paths differ only by rounding in their filtering and blending, a
-            // few levels here and there. Letterboxed at 2.5 times, edges of stars and letters also
-            // fall on neighbouring pixels. A changed blend or sampling mode differs far more.
-            EXPECT_LT(d.share, 0.15);
-            if (size.w == 1024)
-                EXPECT_LE(d.largest, 8);
-            else
-                EXPECT_LT(d.far, 0.02);
             int top = (size.h - 960) / 2;
+            // Full size, the two paths differ only by rounding in their filtering and blending, a
+            // few levels here and there. Letterboxed at 2.5 times, the filters also place edges of
+            // stars, letters and the backdrop's fine dither on neighbouring pixels, so there the
+            // paths are compared block by block. A changed blend or sampling mode differs far more.
+            Difference d = size.w == 1024 ? compare(gl, software)
+                                          : compare(blockMeans(gl, top, 5), blockMeans(software, top, 5));
+            std::printf("%d x %d %s: %.1f %% of %s differ, by at most %d; %.2f %% by more than 4, %.2f %% by more than 16\n",
+                        size.w, size.h, screen == Title ? "title" : "play", 100 * d.share,
+                        size.w == 1024 ? "pixels" : "blocks", d.largest, 100 * d.over4, 100 * d.far);
+            if (size.w == 1024) {
+                EXPECT_LT(d.share, 0.15);
+                EXPECT_LE(d.largest, 8);
+            } else {
+                EXPECT_LT(d.over4, 0.15);
+                EXPECT_LT(d.far, 0.02);
+            }
             EXPECT_TRUE(barsBlack(gl, top));
             EXPECT_TRUE(barsBlack(software, top));
         }
