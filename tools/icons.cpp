@@ -3,7 +3,6 @@
 #include <cairo-svg.h>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -34,16 +33,21 @@ static bool drawIcon(cairo_t* cr, double size) {
     return drawSvg(cr, magpieSource, 128 - 80 * 1.4, 128 - 52 * 1.4, 160 * 1.4, 100 * 1.4);
 }
 
+// None when the bird could not be drawn.
 static cairo_surface_t* iconSurface(int size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
-    if (!drawIcon(cr, size)) std::exit(1);
+    bool drawn = drawIcon(cr, size);
     cairo_destroy(cr);
-    return surface;
+    if (drawn) return surface;
+    cairo_surface_destroy(surface);
+    return nullptr;
 }
 
+// An empty image when the bird could not be drawn.
 static Image iconImage(int size) {
     cairo_surface_t* surface = iconSurface(size);
+    if (!surface) return blankImage(0, 0);
     Image image = imageFromSurface(surface);
     cairo_surface_destroy(surface);
     return image;
@@ -87,6 +91,7 @@ static bool writeSvg(const std::string& path) {
 
 static bool writePng(const std::string& path, int size) {
     cairo_surface_t* surface = iconSurface(size);
+    if (!surface) return false;
     bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
@@ -99,8 +104,9 @@ bool writeIcons(const std::string& artFolder, const std::string& folder) {
     bool ok = !error;
     for (int size : IconSizes)
         ok = ok && writePng(folder + "/icons/void-magpie-" + std::to_string(size) + ".png", size);
-    ok = ok && writeSvg(folder + "/icons/void-magpie.svg") &&
-         writeFileAtomically(folder + "/void-magpie-icon.bmp", bmpBytes(iconImage(WindowIconSize)));
+    Image windowIcon = ok ? iconImage(WindowIconSize) : blankImage(0, 0);
+    ok = ok && windowIcon.width > 0 && writeSvg(folder + "/icons/void-magpie.svg") &&
+         writeFileAtomically(folder + "/void-magpie-icon.bmp", bmpBytes(windowIcon));
     if (!ok) std::fprintf(stderr, "%s: cannot write the icons\n", folder.c_str());
     return ok;
 }

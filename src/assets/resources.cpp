@@ -138,13 +138,13 @@ void releaseResources(ClassicArt* art) {
     }
 }
 
-bool loadResources(FILE* stream) {
+bool loadResources(FILE* stream, bool textures) {
     ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     if (!art) {
         std::fclose(stream);
         return false;
     }
-    bool ok = decodeResources(stream, art) && buildResources(art);
+    bool ok = decodeResources(stream, art) && (!textures || buildResources(art));
     releaseResources(art);
     std::free(art);
     return ok;

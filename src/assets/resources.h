@@ -22,8 +22,9 @@ struct ClassicArt {
 // releaseResources, also on failure.
 bool decodeResources(FILE* stream, ClassicArt* art);
 void releaseResources(ClassicArt* art);
-// Reads the whole pack into the art, font, pictures and waveforms; closes the stream.
-bool loadResources(FILE* stream);
+// Reads the whole pack into the art, font, pictures and waveforms; closes the stream. Without
+// textures it only reads and checks: the remastered pack then makes every texture instead.
+bool loadResources(FILE* stream, bool textures = true);
 // Reads one picture record into a colour texture (returned) and a gray one (through gray),
 // and centres it on the screen in rect; none on any failure.
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray);

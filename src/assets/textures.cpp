@@ -83,16 +83,18 @@ static bool storeAndRelease(uint32_t** pixels, int w, int h, SDL_Texture** colou
 bool buildCartoon(CartoonArt* art) {
     for (int i = 0; i < art->spriteCount; i++) {
         Sprite& sprite = a.art[art->spriteIds[i]];
-        int edge = 8 * sprite.size;
+        int edge = CartoonSpriteScale * sprite.size;
         if (!storeAndRelease(&art->sprites[i], edge, edge, &sprite.textures[0], &sprite.textures[1])) return false;
     }
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!storeAndRelease(&art->pictures[which], 4 * rect.w, 4 * rect.h, &a.pictures[0][which],
+        if (!storeAndRelease(&art->pictures[which], CartoonPictureScale * rect.w, CartoonPictureScale * rect.h, &a.pictures[0][which],
                              &a.pictures[1][which]))
             return false;
     }
-    if (!storeAndRelease(&art->pictures[2], 1024, 768, &a.backdrop[0], &a.backdrop[1])) return false;
+    if (!storeAndRelease(&art->pictures[2], BackdropScale * ScreenWidth, BackdropScale * ScreenHeight, &a.backdrop[0],
+                         &a.backdrop[1]))
+        return false;
     for (int slot = 0; slot < GlyphSlots; slot++)
         if (!storeAndRelease(&art->glyphs[slot], CartoonGlyphWidth, CartoonGlyphHeight, &a.glyphs[slot].texture, nullptr)) return false;
     return true;

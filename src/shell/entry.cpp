@@ -7,7 +7,6 @@
 #include "assets/cartoon.h"
 #include "assets/file.h"
 #include "assets/resources.h"
-#include "assets/textures.h"
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
@@ -68,13 +67,7 @@ static gzFile openGzipPack(const char* base, const char* name) {
 // remastered pack that loads replaces every one of them and one that does not ends the program.
 static bool loadClassic(const char* base, bool classicArt) {
     FILE* stream = openPackFile(base, "void-magpie.dat");
-    ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
-    bool ok = stream && art && decodeResources(stream, art);
-    if (stream && !art) std::fclose(stream);
-    if (ok && classicArt) ok = buildResources(art);
-    if (art) releaseResources(art);
-    std::free(art);
-    return ok;
+    return stream && loadResources(stream, classicArt);
 }
 
 // Loads both packs; on failure prints the pack's one line and returns false.
