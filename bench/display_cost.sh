@@ -4,7 +4,8 @@
 # turn under a fresh Xvfb at 1280x1024, each with its default renderer, and prints the medians.
 # Per run: time until anything but black shows, presented frames and CPU over 5 s (the game in
 # its title and in play; the X server's share beside it), peak memory (VmHWM); then the smoke
-# run's time against a bare zcat of the remastered pack. CPU figures follow the machine's load,
+# run's time, in the X server and headless (SDL's dummy video driver, as the tests run it), against
+# a bare zcat of the remastered pack. CPU figures follow the machine's load,
 # which is printed with the table: measure on a quiet machine.
 # Several games (say, before and after a change) are measured in the same interleaved runs.
 # Usage: bench/display_cost.sh [path/to/void-magpie ...]   (default: build/void-magpie)
@@ -110,6 +111,7 @@ for run in $(seq "$runs"); do
     startServer
     elapsed env XDG_DATA_HOME="$work" "${games[$i]}" --smoke >>"$work/smoke$i"
     stopServer
+    elapsed env XDG_DATA_HOME="$work" SDL_VIDEODRIVER=dummy "${games[$i]}" --smoke >>"$work/headless$i"
     elapsed zcat "$(dirname "${games[$i]}")/cartoon.dat.gz" >>"$work/zcat$i"
   done
   echo "run $run of $runs done" >&2
@@ -148,5 +150,6 @@ row "play: CPU per frame (ms)" 8
 row "play: X server CPU (% of a core)" 9
 row "peak memory, VmHWM (MB)" 10
 for i in "${!games[@]}"; do
-  echo "game $((i + 1)) smoke run: $(median "$work/smoke$i" 1) ms; zcat of its remastered pack: $(median "$work/zcat$i" 1) ms"
+  echo "game $((i + 1)) smoke run: $(median "$work/smoke$i" 1) ms in Xvfb, $(median "$work/headless$i" 1) ms headless;" \
+    "zcat of its remastered pack: $(median "$work/zcat$i" 1) ms"
 done

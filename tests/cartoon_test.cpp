@@ -6,6 +6,8 @@
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 #include "assets/smooth.h"
+#include "assets/textures.h"
+#include "frontend/draw.h"
 #include "support/loadtest.h"
 #include "support/readback.h"
 
@@ -28,12 +30,16 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     gzFile stream = openGzipBytes(gzipBytes(cartoonPack().bytes));
     ASSERT_TRUE(loadCartoon(stream));
     EXPECT_NE(a.art[1000].textures[0], classicSprite);
+    // Gray twins wait for the first gray frame.
+    EXPECT_EQ(a.art[1000].textures[1], nullptr);
+    EXPECT_EQ(a.backdrop[1], nullptr);
+    makeGrayTwins();
     for (int i : {0, 1}) {
-        expectTexture(a.art[1000].textures[i], SDL_TEXTUREACCESS_STATIC, 32, 32);
-        expectTexture(a.art[2000].textures[i], SDL_TEXTUREACCESS_STATIC, 64, 64);
-        expectTexture(a.pictures[i][0], SDL_TEXTUREACCESS_STATIC, 20, 12);
-        expectTexture(a.pictures[i][1], SDL_TEXTUREACCESS_STATIC, 12, 8);
-        expectTexture(a.backdrop[i], SDL_TEXTUREACCESS_STATIC, 1024, 768);
+        expectTexture(a.art[1000].textures[i], 32, 32);
+        expectTexture(a.art[2000].textures[i], 64, 64);
+        expectTexture(a.pictures[i][0], 20, 12);
+        expectTexture(a.pictures[i][1], 12, 8);
+        expectTexture(a.backdrop[i], 1024, 768);
     }
     EXPECT_EQ(a.art[1000].size, 4);
     EXPECT_EQ(a.art[2000].size, 8);
@@ -41,7 +47,7 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     EXPECT_EQ(a.pictureRects[0].w, title.w);
     EXPECT_EQ(a.fontHeight, 12);
     for (int slot = 0; slot < GlyphSlots; slot++) {
-        expectTexture(a.glyphs[slot].texture, SDL_TEXTUREACCESS_STATIC, 48, 96);
+        expectTexture(a.glyphs[slot].texture, 48, 96);
         EXPECT_EQ(a.glyphs[slot].width, slot ? 6 : 0);
         EXPECT_EQ(a.glyphs[slot].offset, 0);
         EXPECT_EQ(a.glyphs[slot].advance, 6);
@@ -51,6 +57,23 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     EXPECT_EQ(readTexture(a.art[1000].textures[1]), std::vector<uint32_t>(32 * 32, grayPixel(cartoonColour(0))));
     EXPECT_EQ(readTexture(a.backdrop[1]), std::vector<uint32_t>(1024 * 768, grayPixel(cartoonColour(4))));
     EXPECT_EQ(readTexture(a.glyphs[160].texture), std::vector<uint32_t>(48 * 96, cartoonColour(165)));
+}
+
+TEST_F(Cartoon, GrayTwinsAreMadeByTheFirstGrayFrameOnly) {
+    ASSERT_TRUE(load(cartoonPack().bytes));
+    drawScene();
+    EXPECT_EQ(a.art[2000].textures[1], nullptr);
+    a.settings.grayscale = true;
+    drawScene();
+    EXPECT_EQ(readTexture(a.art[2000].textures[1]), std::vector<uint32_t>(64 * 64, grayPixel(cartoonColour(1))));
+    EXPECT_EQ(readTexture(a.pictures[1][0]), std::vector<uint32_t>(20 * 12, grayPixel(cartoonColour(2))));
+    EXPECT_EQ(readTexture(a.pictures[1][1]), std::vector<uint32_t>(12 * 8, grayPixel(cartoonColour(3))));
+    EXPECT_EQ(readTexture(a.backdrop[1]), std::vector<uint32_t>(1024 * 768, grayPixel(cartoonColour(4))));
+    SDL_Texture* twin = a.art[2000].textures[1];
+    drawScene();
+    EXPECT_EQ(a.art[2000].textures[1], twin);
+    // The colour art is untouched by being read back.
+    EXPECT_EQ(readTexture(a.art[2000].textures[0]), std::vector<uint32_t>(64 * 64, cartoonColour(1)));
 }
 
 TEST_F(Cartoon, ByteChanges) {

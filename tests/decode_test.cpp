@@ -86,7 +86,8 @@ TEST_F(DecodeThenBuild, GivesTheTexturesOfLoading) {
     ASSERT_TRUE(decodeCartoon(openGzipBytes(gzipBytes(cartoonPack().bytes)), &art));
     ASSERT_TRUE(buildCartoon(&art));
     EXPECT_EQ(art.pictures[2], nullptr); // each image goes once its textures exist
-    expectTexture(a.backdrop[1], SDL_TEXTUREACCESS_STATIC, 1024, 768);
+    makeGrayTwins();
+    expectTexture(a.backdrop[1], 1024, 768);
     EXPECT_EQ(readTexture(a.backdrop[0]), std::vector<uint32_t>(1024 * 768, cartoonColour(4)));
     EXPECT_EQ(readTexture(a.art[2000].textures[1]), std::vector<uint32_t>(64 * 64, grayPixel(cartoonColour(1))));
     releaseCartoon(&art);

@@ -11,6 +11,7 @@
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 #include "assets/smooth.h"
+#include "assets/textures.h"
 #include "support/fixture.h"
 #include "support/readback.h"
 #include "support/tempdir.h"
@@ -52,6 +53,7 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
     gzFile cartoon = gzopen(built("cartoon.dat.gz").c_str(), "rb");
     ASSERT_NE(cartoon, nullptr);
     ASSERT_TRUE(loadCartoon(cartoon));
+    makeGrayTwins();
     EXPECT_NE(a.backdrop[1], nullptr);
     // The game copies the backdrop without blending and draws nothing under it.
     for (SDL_Texture* backdrop : a.backdrop)

@@ -129,7 +129,7 @@ TEST_F(SmoothArt, TextureHoldsTheBlurredDoublingWithBlendAndLinearScaling) {
     for (size_t i = 0; i < image.size(); i++) image[i] = i % 3 ? rgba(40 * i, 255 - 30 * i, 7 * i, 60 * i) : 0;
     SDL_Texture* texture = smoothArt(a.renderer, image.data(), 3, 2);
     ASSERT_NE(texture, nullptr);
-    expectTexture(texture, SDL_TEXTUREACCESS_STATIC, 12, 8);
+    expectTexture(texture, 12, 8);
     SDL_ScaleMode scale;
     SDL_GetTextureScaleMode(texture, &scale);
     EXPECT_EQ(scale, SDL_ScaleModeLinear);

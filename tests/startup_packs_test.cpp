@@ -51,6 +51,8 @@ TEST_F(StartUp, PackLookUpAndFailures) {
     Bytes damaged = classic;
     damaged[0] = 'X';
     Bytes damagedCartoon = gzipBytes(Bytes(cartoon.begin(), cartoon.begin() + 100));
+    // Every image reads, and textures are made, before the missing checksum shows.
+    Bytes cartoonWithoutTrailer(cartoon.begin(), cartoon.end() - 8);
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, const Bytes*>> files;
@@ -68,6 +70,8 @@ TEST_F(StartUp, PackLookUpAndFailures) {
          {{"void-magpie.dat", &damaged}, {"assets/void-magpie.dat", &classic}}, "--classic-art", resourcesMessage},
         {"a damaged remastered pack", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &damagedCartoon}}, "",
          artworkMessage},
+        {"a remastered pack that fails only at its end",
+         {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoonWithoutTrailer}}, "", artworkMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,28 @@
 // The remastered artwork pack "cartoon.dat.gz".
 #pragma once
 #include <SDL.h>
+#include <atomic>
 #include <cstdint>
 #include <zlib.h>
 
 #include "assets/art.h"
+
+// Pixels in the buffer of each kind of image: room for the largest that a pack may give.
+inline constexpr size_t SpriteBufferPixels = CartoonSpriteScale * MostSpriteSize * CartoonSpriteScale * MostSpriteSize;
+inline constexpr size_t PictureBufferPixels = CartoonPictureScale * ScreenWidth * CartoonPictureScale * ScreenHeight;
+inline constexpr size_t BackdropPixels = BackdropScale * ScreenWidth * BackdropScale * ScreenHeight;
+inline constexpr size_t GlyphPixels = CartoonGlyphWidth * CartoonGlyphHeight;
+
+// A buffer whose image has become a texture, kept for the reading to fill again: memory the
+// process has touched once costs far less to write than new memory.
+struct SpareBuffer {
+    uint32_t* pixels;
+    size_t capacity; // in pixels
+};
+enum : int32_t {
+    MostSpares = 8,
+    FixedImages = 3 + GlyphSlots, // after the sprites, with sizes the resource pack fixes: title, hall, backdrop, glyphs
+};
 
 // The pack read and checked, before any texture exists: its images as plain pixels. Each image has a
 // heap buffer of its own; a buffer that the record already holds is reused, so decoding pack after pack
@@ -12,10 +30,29 @@
 struct CartoonArt {
     int32_t spriteCount;
     uint16_t spriteIds[MostSprites]; // in pack order
-    uint32_t* sprites[MostSprites];        // 8 size x 8 size, in buffers for 128 x 128
-    uint32_t* pictures[3];        // title and hall at four times their classic size (buffers for
-                                  // 2048 x 1536), backdrop 1024 x 768
-    uint32_t* glyphs[GlyphSlots]; // 48 x 96
+    uint32_t* sprites[MostSprites]; // 8 size x 8 size, in buffers of SpriteBufferPixels
+    uint32_t* pictures[3];          // title and hall at four times their classic size (buffers of
+                                    // PictureBufferPixels), backdrop 1024 x 768
+    uint32_t* glyphs[GlyphSlots];   // 48 x 96
+    // So that textures can be made on another thread close behind the reading: the images read and
+    // checked so far in pack order (sprites, title, hall, backdrop, glyphs), whether decodeCartoon
+    // has returned, and a semaphore it posts, when given, at each change of either.
+    std::atomic<int32_t> imagesRead;
+    std::atomic<bool> readingOver;
+    SDL_sem* progress;
+    SpareBuffer spares[MostSpares]; // handed back by spareImage, taken by the reading
+    int32_t spareCount;
+    SDL_SpinLock spareLock;
+    // While textures are being made behind it (buildCartoon sets taking), the reading waits for a
+    // spare rather than take new memory once it is a few images ahead: the texture maker is then
+    // the slower one, and new memory would only slow both down.
+    std::atomic<bool> taking;
+    std::atomic<int32_t> imagesTaken;
+    SDL_sem* spared; // posted by spareImage and when taking ends; none: never wait
+    // Memory the texture maker offers for each fixed image, to be read straight into (a locked
+    // texture on the software renderer); the reading takes an offer or the maker withdraws it.
+    std::atomic<uint32_t*> offers[FixedImages];
+    bool offerTaken[FixedImages]; // the image went into the offered memory; valid once it counts as read
 };
 
 // Reads the whole content with every check, against the resource pack already in a, and closes the
@@ -23,6 +60,22 @@ struct CartoonArt {
 // glyphs' widths and offsets; makes no texture and needs no renderer. Start with a zeroed record; the
 // buffers stay in it until releaseCartoon, also on failure.
 bool decodeCartoon(gzFile stream, CartoonArt* art);
+// The sprites a remastered pack must give: as many as the resource pack already in a gave.
+int32_t spritesGiven();
+// The texture maker is done with the slot's image: its buffer goes back to the reading (freed when
+// enough wait already) and the slot is emptied. capacity is the buffer's, in pixels. Also for an
+// image read into offered memory, whose slot is empty.
+void spareImage(CartoonArt* art, uint32_t** slot, size_t capacity);
+// The texture maker takes no more images: it withdraws its offers, and a reading waiting for a
+// spare stops waiting.
+void stopTaking(CartoonArt* art);
+// Waits until decodeCartoon has returned (at once when nothing reads on another thread).
+void awaitReadingEnd(CartoonArt* art);
+// Whether image n of the pack (counted as imagesRead counts) has been read, without waiting.
+bool hasImage(const CartoonArt* art, int32_t n);
+// Waits until image n of the pack (counted as imagesRead counts) has been read; false when the
+// reading ended without it.
+bool awaitImage(CartoonArt* art, int32_t n);
 void releaseCartoon(CartoonArt* art);
 // Replaces the classic art with the pack's images; closes the stream. Needs the resource pack loaded.
 bool loadCartoon(gzFile stream);

@@ -5,19 +5,24 @@
 #include "assets/smooth.h"
 #include "shell/state.h"
 
-SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h) {
+SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
-static void turnGray(uint32_t* pixels, int w, int h) {
+SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h) {
+    SDL_Texture* texture = blankTexture(renderer, w, h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+void turnGray(uint32_t* pixels, int w, int h) {
     for (size_t i = 0; i < static_cast<size_t>(w) * h; i++) pixels[i] = grayPixel(pixels[i]);
 }
 
@@ -50,7 +55,7 @@ bool buildResources(ClassicArt* art) {
     return true;
 }
 
-static void replaceTexture(SDL_Texture** slot, SDL_Texture* texture) {
+void replaceTexture(SDL_Texture** slot, SDL_Texture* texture) {
     if (*slot) SDL_DestroyTexture(*slot);
     *slot = texture;
 }
@@ -72,30 +77,3 @@ bool storeArt(uint32_t* pixels, int w, int h, SDL_Texture** colour, SDL_Texture*
     return true;
 }
 
-// storeArt, then the image goes: the textures hold the pixels from now on.
-static bool storeAndRelease(uint32_t** pixels, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
-    bool ok = storeArt(*pixels, w, h, colour, gray);
-    std::free(*pixels);
-    *pixels = nullptr;
-    return ok;
-}
-
-bool buildCartoon(CartoonArt* art) {
-    for (int i = 0; i < art->spriteCount; i++) {
-        Sprite& sprite = a.art[art->spriteIds[i]];
-        int edge = CartoonSpriteScale * sprite.size;
-        if (!storeAndRelease(&art->sprites[i], edge, edge, &sprite.textures[0], &sprite.textures[1])) return false;
-    }
-    for (int which = 0; which < 2; which++) {
-        const SDL_Rect& rect = a.pictureRects[which];
-        if (!storeAndRelease(&art->pictures[which], CartoonPictureScale * rect.w, CartoonPictureScale * rect.h, &a.pictures[0][which],
-                             &a.pictures[1][which]))
-            return false;
-    }
-    if (!storeAndRelease(&art->pictures[2], BackdropScale * ScreenWidth, BackdropScale * ScreenHeight, &a.backdrop[0],
-                         &a.backdrop[1]))
-        return false;
-    for (int slot = 0; slot < GlyphSlots; slot++)
-        if (!storeAndRelease(&art->glyphs[slot], CartoonGlyphWidth, CartoonGlyphHeight, &a.glyphs[slot].texture, nullptr)) return false;
-    return true;
-}

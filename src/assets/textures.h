@@ -7,8 +7,14 @@
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 
-// A static ABGR8888 texture holding the pixels, blending, scaled linearly; none on failure.
+// A static ABGR8888 texture, blending, scaled linearly, with undefined content; none on failure.
+SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h);
+// The same holding the pixels.
 SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h);
+// Destroys the slot's texture, if any, and puts texture (or none) in its place.
+void replaceTexture(SDL_Texture** slot, SDL_Texture* texture);
+// Turns each pixel gray in place (grayPixel).
+void turnGray(uint32_t* pixels, int w, int h);
 // The smoothed colour texture into made[0] and, after turning the pixels gray in place, the smoothed
 // gray one into made[1]; true when both exist (on false the caller destroys what is there).
 bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* made[2]);
@@ -18,6 +24,10 @@ bool buildResources(ClassicArt* art);
 // Textures of one w x h image: colour and, when gray is given, a gray twin (the pixels turn gray in
 // place). Only when all were made are the slots' old textures destroyed and the new ones stored.
 bool storeArt(uint32_t* pixels, int w, int h, SDL_Texture** colour, SDL_Texture** gray);
-// Every remastered texture of the decoded pack, each in place of the old one; false at the first that
-// fails. Each image is released as soon as its textures exist.
+// Every remastered colour texture of the pack, each in place of the old one and of its gray twin;
+// false at the first that fails. Follows the reading image by image when it runs on another
+// thread (see CartoonArt); each image's buffer goes back to it once its texture exists.
 bool buildCartoon(CartoonArt* art);
+// The gray twins that buildCartoon left to make, made from the colour textures; once only, and a
+// twin that cannot be made stays absent (the colour art shows instead). Call outside a frame.
+void makeGrayTwins();

@@ -1,17 +1,16 @@
 #include "frontend/draw.h"
 
+#include "assets/textures.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
+#include "frontend/panel.h"
 #include "frontend/play_screen.h"
 #include "frontend/prefs_screen.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
 #include "shell/state.h"
 
-static SDL_Texture* backdropTexture() {
-    if (!a.backdrop[0]) return nullptr;
-    return a.backdrop[a.settings.grayscale ? 1 : 0];
-}
+static SDL_Texture* backdropTexture() { return shade(a.backdrop[0], a.backdrop[1]); }
 
 // True when the 512 x 384 logical screen spans exactly w x h pixels of the output.
 static bool spans(int w, int h) {
@@ -71,6 +70,7 @@ static void content(int32_t value) {
 // The clear only shows where the backdrop does not cover: the bars of a letterboxed window, or
 // everything with the classic art.
 void drawScene() {
+    if (a.settings.grayscale) makeGrayTwins();
     SDL_Texture* backdrop = backdropTexture();
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
     if (!backdrop || !fillsOutput()) SDL_RenderClear(a.renderer);

@@ -22,7 +22,7 @@ static void hallTitle() {
     bool remastered = a.backdrop[0] != nullptr;
     bool english = a.activeLanguage == LanguageEnglish;
     if (remastered || english) {
-        SDL_Texture* texture = a.pictures[a.settings.grayscale ? 1 : 0][1];
+        SDL_Texture* texture = shade(a.pictures[0][1], a.pictures[1][1]);
         if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[1]);
     } else {
         panel(70, 24, 372, 60);

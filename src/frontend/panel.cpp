@@ -4,6 +4,8 @@
 #include "shell/state.h"
 #include "text/font.h"
 
+SDL_Texture* shade(SDL_Texture* colour, SDL_Texture* gray) { return a.settings.grayscale && gray ? gray : colour; }
+
 void drawColor(uint8_t red, uint8_t green, uint8_t blue) {
     if (a.settings.grayscale) red = green = blue = grayLevel(red, green, blue);
     SDL_SetRenderDrawColor(a.renderer, red, green, blue, 255);

@@ -1,9 +1,12 @@
 // Framed panels and the colour rules shared by every screen.
 #pragma once
+#include <SDL.h>
 #include <cstdint>
 
 // Draws a framed filled rectangle in logical pixels.
 void panel(int32_t x, int32_t y, int32_t width, int32_t height);
+// The art the grayscale setting asks for: the gray twin when it is on and the twin exists.
+SDL_Texture* shade(SDL_Texture* colour, SDL_Texture* gray);
 // Sets the renderer's draw colour, opaque, turned gray when the grayscale setting is on.
 void drawColor(uint8_t red, uint8_t green, uint8_t blue);
 // Fills a rectangle in a colour that follows the grayscale setting.

@@ -1,10 +1,11 @@
 #include "frontend/sprite.h"
 
+#include "frontend/panel.h"
 #include "shell/state.h"
 
 void drawSprite(int32_t id, float cx, float cy) {
     const Sprite* sprite = &a.art[id];
-    SDL_Texture* texture = sprite->textures[a.settings.grayscale ? 1 : 0];
+    SDL_Texture* texture = shade(sprite->textures[0], sprite->textures[1]);
     if (!texture) return;
     float s = sprite->size;
     SDL_FRect rect = {cx - s / 2, cy - s / 2, s, s};

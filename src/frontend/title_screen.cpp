@@ -10,8 +10,7 @@
 
 static void titlePicture() {
     a.pictureRects[0].y = 5;
-    SDL_Texture* gray = a.pictures[1][0];
-    SDL_Texture* texture = a.settings.grayscale && gray ? gray : a.pictures[0][0];
+    SDL_Texture* texture = shade(a.pictures[0][0], a.pictures[1][0]);
     if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[0]);
 }
 

@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/cartoon.h"
-#include "assets/file.h"
-#include "assets/resources.h"
 #include "audio/device.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
@@ -20,6 +17,7 @@
 #include "shell/locate.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
+#include "shell/packs.h"
 #include "shell/renderer.h"
 #include "shell/smoke.h"
 #include "shell/state.h"
@@ -52,43 +50,6 @@ static bool openRenderer(const Options* options) {
     return true;
 }
 
-// The first of the pack places that opens.
-static gzFile openGzipPack(const char* base, const char* name) {
-    gzFile stream = nullptr;
-    for (int place = 0; place < PackPlaces && !stream; place++) {
-        char* path = packPath(base, place, name);
-        stream = fileOpenGzip(path);
-        std::free(path);
-    }
-    return stream;
-}
-
-// The resource pack, checked whole; its textures are made only for the classic art, since a
-// remastered pack that loads replaces every one of them and one that does not ends the program.
-static bool loadClassic(const char* base, bool classicArt) {
-    FILE* stream = openPackFile(base, "void-magpie.dat");
-    return stream && loadResources(stream, classicArt);
-}
-
-// Loads both packs; on failure prints the pack's one line and returns false.
-static bool loadPacks(const Options* options) {
-    char* base = SDL_GetBasePath();
-    bool ok = true;
-    if (!loadClassic(base, options->classicArt)) {
-        std::fputs("Cannot read Void Magpie resources.\n", stderr);
-        ok = false;
-    }
-    if (ok && !options->classicArt) {
-        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz");
-        if (!cartoon || !loadCartoon(cartoon)) {
-            std::fputs("Cannot read the Void Magpie remastered artwork.\n", stderr);
-            ok = false;
-        }
-    }
-    SDL_free(base);
-    return ok;
-}
-
 // A device that cannot be opened leaves the game silent, without a message.
 static void openAudio() {
     a.audioDevice = openAudioDevice(&a.audio);
@@ -100,7 +61,7 @@ static void enterTitle() {
 }
 
 static bool startUp(const Options* options) {
-    if (!openWindow(options) || !openRenderer(options) || !loadPacks(options)) return false;
+    if (!openWindow(options) || !openRenderer(options) || !loadPacks()) return false;
     setWindowIcon();
     if (!options->smoke) {
         a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
@@ -141,6 +102,7 @@ static int runLoop() {
 }
 
 static void shutDown() {
+    stopReadingPacks();
     if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_free(a.prefPath);
     SDL_Texture* owned[] = {a.pictures[0][0], a.pictures[0][1], a.pictures[1][0],
@@ -165,14 +127,17 @@ int SDL_main(int argc, char* argv[]) {
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     startGlProbe(options.smoke);
+    startReadingPacks(options.classicArt);
     Uint32 flags = SDL_INIT_TIMER | SDL_INIT_VIDEO | (options.mute ? 0 : SDL_INIT_AUDIO);
     if (SDL_Init(flags) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        stopReadingPacks();
         return 1;
     }
     // Without this the game would run unseen until killed.
     if (!options.smoke && displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         std::fputs("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n", stderr);
+        stopReadingPacks();
         SDL_Quit();
         return 1;
     }

@@ -24,6 +24,7 @@ struct State {
     SDL_Color palette[PaletteColours]; // palette of the resource pack, used while loading
     Sprite art[SpriteIds];       // art table by sprite id
     Glyph glyphs[GlyphSlots];    // font table by glyph slot
+    bool grayTwinsPending;       // the remastered art has no gray twins yet (made when grayscale first shows)
     int32_t activeLanguage;      // language in use, 1..6
     uint8_t fontHeight;          // glyph cell height in font pixels
     char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)

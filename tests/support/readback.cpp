@@ -53,13 +53,12 @@ static void expectDrawnWithItsAlpha(SDL_Texture* texture, int w, int h) {
     EXPECT_LE(worst, 2) << "the texture does not show its pixels over what lies beneath by their alpha";
 }
 
-void expectTexture(SDL_Texture* texture, int access, int w, int h) {
+void expectTexture(SDL_Texture* texture, int w, int h) {
     ASSERT_NE(texture, nullptr);
     Uint32 format;
-    int made, tw, th;
-    SDL_QueryTexture(texture, &format, &made, &tw, &th);
+    int tw, th;
+    SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
     EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
-    EXPECT_EQ(made, access);
     EXPECT_EQ(tw, w);
     EXPECT_EQ(th, h);
     expectDrawnWithItsAlpha(texture, w, h);

@@ -8,6 +8,6 @@
 // Empty when the texture cannot be read. Uses the renderer in a.
 std::vector<uint32_t> readTexture(SDL_Texture* texture);
 
-// Expects an ABGR8888 texture of the given access and size that, drawn, shows its pixels over
+// Expects an ABGR8888 texture of the given size that, drawn, shows its pixels over
 // what lies beneath by their alpha.
-void expectTexture(SDL_Texture* texture, int access, int w, int h);
+void expectTexture(SDL_Texture* texture, int w, int h);
