@@ -23,7 +23,7 @@ static bool readWord(gzFile stream, uint16_t* value) {
 
 // The record's smallest spare of at least capacity pixels, taken out of the spares; none if none.
 static uint32_t* takeSpare(CartoonArt* art, size_t capacity) {
-    SDL_AtomicLock(&art->spareLock);
+    std::lock_guard<std::mutex> hold(art->spareLock);
     int best = -1;
     for (int i = 0; i < art->spareCount; i++)
         if (art->spares[i].capacity >= capacity && (best < 0 || art->spares[i].capacity < art->spares[best].capacity)) best = i;
@@ -32,7 +32,6 @@ static uint32_t* takeSpare(CartoonArt* art, size_t capacity) {
         pixels = art->spares[best].pixels;
         art->spares[best] = art->spares[--art->spareCount];
     }
-    SDL_AtomicUnlock(&art->spareLock);
     return pixels;
 }
 
@@ -58,18 +57,18 @@ static uint32_t* takeBuffer(CartoonArt* art, size_t capacity) {
 // big spare can stand in for a small one but not the other way round.
 void spareImage(CartoonArt* art, uint32_t** slot, size_t capacity) {
     SpareBuffer given = {*slot, capacity};
-    SDL_AtomicLock(&art->spareLock);
-    if (!given.pixels) {
-    } else if (art->spareCount < MostSpares) {
-        art->spares[art->spareCount++] = given;
-        given.pixels = nullptr;
-    } else {
-        int smallest = 0;
-        for (int i = 1; i < art->spareCount; i++)
-            if (art->spares[i].capacity < art->spares[smallest].capacity) smallest = i;
-        if (art->spares[smallest].capacity < capacity) std::swap(art->spares[smallest], given);
+    if (given.pixels) {
+        std::lock_guard<std::mutex> hold(art->spareLock);
+        if (art->spareCount < MostSpares) {
+            art->spares[art->spareCount++] = given;
+            given.pixels = nullptr;
+        } else {
+            int smallest = 0;
+            for (int i = 1; i < art->spareCount; i++)
+                if (art->spares[i].capacity < art->spares[smallest].capacity) smallest = i;
+            if (art->spares[smallest].capacity < capacity) std::swap(art->spares[smallest], given);
+        }
     }
-    SDL_AtomicUnlock(&art->spareLock);
     std::free(given.pixels);
     *slot = nullptr;
     art->imagesTaken++;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <zlib.h>
 
 #include "assets/art.h"
@@ -26,7 +27,9 @@ enum : int32_t {
 
 // The pack read and checked, before any texture exists: its images as plain pixels. Each image has a
 // heap buffer of its own; a buffer that the record already holds is reused, so decoding pack after pack
-// into one record (as the fuzz targets do) takes no new memory.
+// into one record (as the fuzz targets do) takes no new memory. The fields after the images let
+// textures be made on another thread close behind the reading (buildCartoon): a record that only
+// decodes leaves them zero.
 struct CartoonArt {
     int32_t spriteCount;
     uint16_t spriteIds[MostSprites]; // in pack order
@@ -42,7 +45,7 @@ struct CartoonArt {
     SDL_sem* progress;
     SpareBuffer spares[MostSpares]; // handed back by spareImage, taken by the reading
     int32_t spareCount;
-    SDL_SpinLock spareLock;
+    std::mutex spareLock;
     // While textures are being made behind it (buildCartoon sets taking), the reading waits for a
     // spare rather than take new memory once it is a few images ahead: the texture maker is then
     // the slower one, and new memory would only slow both down.
