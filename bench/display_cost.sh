@@ -5,11 +5,11 @@
 # Per run: time until anything but black shows, presented frames and CPU over 5 s (the game in
 # its title and in play; the X server's share beside it), peak memory (VmHWM); then the smoke
 # run's time, in the X server and headless (SDL's dummy video driver, as the tests run it), against
-# a bare zcat of the remastered pack. CPU figures follow the machine's load,
+# a bare zcat of the remastered pack and against the trivial program showing one frame and exiting. CPU figures follow the machine's load,
 # which is printed with the table: measure on a quiet machine.
 # Several games (say, before and after a change) are measured in the same interleaved runs.
 # Usage: bench/display_cost.sh [path/to/void-magpie ...]   (default: build/void-magpie)
-#        RUNS=n for other than five runs.
+#        RUNS=n for other than five runs; KEEP=1 keeps the raw samples.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -gt 0 ] || set -- "$here/../build/void-magpie"
@@ -22,7 +22,7 @@ program=
 cleanup() {
   [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
   [ -n "$server" ] && kill -TERM "$server" 2>/dev/null
-  rm -rf "$work"
+  if [ -n "${KEEP:-}" ]; then echo "samples kept in $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -103,17 +103,31 @@ elapsed() {
   echo $(((t1 - t0) / 1000000))
 }
 
+# Start-up to exit, five times over per run, each program in turn: the smoke runs in one X server
+# and headless, a bare zcat of each remastered pack, and the floor under any smoke run (the
+# trivial program showing one frame on the renderer the smoke run uses, then exiting).
+startups() {
+  local rep i once="env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 $work/opaque-window --once"
+  startServer
+  for rep in 1 2 3 4 5; do
+    for i in "${!games[@]}"; do elapsed env XDG_DATA_HOME="$work" "${games[$i]}" --smoke >>"$work/smoke$i"; done
+    elapsed $once >>"$work/once"
+  done
+  stopServer
+  for rep in 1 2 3 4 5; do
+    for i in "${!games[@]}"; do
+      elapsed env XDG_DATA_HOME="$work" SDL_VIDEODRIVER=dummy "${games[$i]}" --smoke >>"$work/headless$i"
+      elapsed env zcat "$(dirname "${games[$i]}")/cartoon.dat.gz" >>"$work/zcat$i"
+    done
+    elapsed env SDL_VIDEODRIVER=dummy $once >>"$work/once-headless"
+  done
+}
+
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for run in $(seq "$runs"); do
   measure trivial "$work/opaque-window" >>"$work/trivial"
-  for i in "${!games[@]}"; do
-    measure game "${games[$i]}" >>"$work/game$i"
-    startServer
-    elapsed env XDG_DATA_HOME="$work" "${games[$i]}" --smoke >>"$work/smoke$i"
-    stopServer
-    elapsed env XDG_DATA_HOME="$work" SDL_VIDEODRIVER=dummy "${games[$i]}" --smoke >>"$work/headless$i"
-    elapsed zcat "$(dirname "${games[$i]}")/cartoon.dat.gz" >>"$work/zcat$i"
-  done
+  for i in "${!games[@]}"; do measure game "${games[$i]}" >>"$work/game$i"; done
+  startups
   echo "run $run of $runs done" >&2
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -153,3 +167,5 @@ for i in "${!games[@]}"; do
   echo "game $((i + 1)) smoke run: $(median "$work/smoke$i" 1) ms in Xvfb, $(median "$work/headless$i" 1) ms headless;" \
     "zcat of its remastered pack: $(median "$work/zcat$i" 1) ms"
 done
+echo "trivial program, one frame on the software renderer, start to exit: $(median "$work/once" 1) ms in Xvfb," \
+  "$(median "$work/once-headless" 1) ms headless"
