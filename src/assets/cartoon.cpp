@@ -75,7 +75,13 @@ void spareImage(CartoonArt* art, uint32_t** slot, size_t capacity) {
     if (art->spared) SDL_SemPost(art->spared);
 }
 
+void offerImage(CartoonArt* art, int32_t n, uint32_t* pixels) {
+    art->offers[n] = pixels;
+    if (art->spared) SDL_SemPost(art->spared);
+}
+
 void stopTaking(CartoonArt* art) {
+    art->offering = false;
     for (std::atomic<uint32_t*>& offer : art->offers) offer = nullptr;
     art->taking = false;
     if (art->spared) SDL_SemPost(art->spared);
@@ -101,6 +107,10 @@ static bool readPixels(gzFile stream, CartoonArt* art, int w, int h, uint32_t** 
 // readPixels does.
 static bool readFixed(gzFile stream, CartoonArt* art, int n, int w, int h, uint32_t** slot, size_t capacity) {
     uint32_t* offered = art->offers[n].exchange(nullptr);
+    while (!offered && art->offering && art->spared) {
+        SDL_SemWait(art->spared);
+        offered = art->offers[n].exchange(nullptr);
+    }
     art->offerTaken[n] = offered != nullptr;
     if (!offered) return readPixels(stream, art, w, h, slot, capacity);
     return readImage(stream, offered, static_cast<size_t>(w) * h);

@@ -54,7 +54,9 @@ struct CartoonArt {
     SDL_sem* spared; // posted by spareImage and when taking ends; none: never wait
     // Memory the texture maker offers for each fixed image, to be read straight into (a locked
     // texture on the software renderer); the reading takes an offer or the maker withdraws it.
+    // While offering is set, the reading waits for the offer of each fixed image it reaches.
     std::atomic<uint32_t*> offers[FixedImages];
+    std::atomic<bool> offering;
     bool offerTaken[FixedImages]; // the image went into the offered memory; valid once it counts as read
 };
 
@@ -69,6 +71,8 @@ int32_t spritesGiven();
 // enough wait already) and the slot is emptied. capacity is the buffer's, in pixels. Also for an
 // image read into offered memory, whose slot is empty.
 void spareImage(CartoonArt* art, uint32_t** slot, size_t capacity);
+// The texture maker offers memory for fixed image n, to read it straight into.
+void offerImage(CartoonArt* art, int32_t n, uint32_t* pixels);
 // The texture maker takes no more images: it withdraws its offers, and a reading waiting for a
 // spare stops waiting.
 void stopTaking(CartoonArt* art);

@@ -56,7 +56,7 @@ static SDL_Texture* blankFor(CartoonArt* art, int n, bool software) {
     void* pixels;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        if (pitch == 4 * image.w) art->offers[n] = static_cast<uint32_t*>(pixels);
+        if (pitch == 4 * image.w) offerImage(art, n, static_cast<uint32_t*>(pixels));
         else SDL_UnlockTexture(texture);
     }
     return texture;
@@ -80,9 +80,7 @@ static bool fillFixed(CartoonArt* art, int32_t sprites, int n, SDL_Texture** bla
 // Making a texture is most of the work on the software renderer (its memory is new to the process),
 // so the fixed images' textures are made while the reading is still inflating: a blank one whenever
 // the next image has not arrived yet, and each is filled once its image has.
-static bool buildFixed(CartoonArt* art, int32_t sprites, SDL_Texture* blanks[FixedImages]) {
-    SDL_RendererInfo info;
-    bool software = SDL_GetRendererInfo(a.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+static bool buildFixed(CartoonArt* art, int32_t sprites, bool software, SDL_Texture* blanks[FixedImages]) {
     int made = 0;
     for (int n = 0; n < FixedImages; n++) {
         while (made < FixedImages && (made <= n || !hasImage(art, sprites + n))) {
@@ -96,10 +94,15 @@ static bool buildFixed(CartoonArt* art, int32_t sprites, SDL_Texture* blanks[Fix
 
 bool buildCartoon(CartoonArt* art) {
     a.grayTwinsPending = true;
+    SDL_RendererInfo info;
+    bool software = SDL_GetRendererInfo(a.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // Waiting for an offered texture beats reading into new memory: writing that costs about as
+    // much as making the texture does, and the image would then be copied in as well.
+    art->offering = software;
     art->taking = true;
     int32_t sprites = spritesGiven();
     SDL_Texture* blanks[FixedImages] = {};
-    bool ok = buildSprites(art, sprites) && buildFixed(art, sprites, blanks);
+    bool ok = buildSprites(art, sprites) && buildFixed(art, sprites, software, blanks);
     stopTaking(art);
     // The reading may still be writing into an offered texture.
     if (!ok) awaitReadingEnd(art);
