@@ -163,9 +163,16 @@ row "play: frames presented in 5 s" 7
 row "play: CPU per frame (ms)" 8
 row "play: X server CPU (% of a core)" 9
 row "peak memory, VmHWM (MB)" 10
+# Median of the ratios of two files' samples taken side by side: this machine's speed drifts
+# between runs, which paired samples cancel.
+pairedRatio() {
+  paste "$1" "$2" | awk '{ printf "%.3f\n", $1 / $2 }' > "$work/ratios"
+  median "$work/ratios" 1
+}
 for i in "${!games[@]}"; do
   echo "game $((i + 1)) smoke run: $(median "$work/smoke$i" 1) ms in Xvfb, $(median "$work/headless$i" 1) ms headless;" \
-    "zcat of its remastered pack: $(median "$work/zcat$i" 1) ms"
+    "zcat of its remastered pack: $(median "$work/zcat$i" 1) ms;" \
+    "headless smoke run / zcat, taken side by side: $(pairedRatio "$work/headless$i" "$work/zcat$i")"
 done
 echo "trivial program, one frame on the software renderer, start to exit: $(median "$work/once" 1) ms in Xvfb," \
   "$(median "$work/once-headless" 1) ms headless"
