@@ -1,3 +1,4 @@
+// Textures of the remastered pack, made on the main thread close behind its reading.
 #include "assets/textures.h"
 
 #include "assets/cartoon.h"
