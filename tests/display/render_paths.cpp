@@ -86,13 +86,16 @@ bool loadBuiltPacks() {
     return ok;
 }
 
-// The screens under a fixed clock: the title a second in, and a game a few seconds into wave 1.
-enum Screen { Title, Play };
+// The screens under a fixed clock: the title a second in, also in grayscale (whose art each path
+// makes by reading its colour textures back), and a game a few seconds into wave 1.
+enum Screen { Title, GrayTitle, Play };
+const char* const screenNames[] = {"title", "gray title", "play"};
 
 void setScreen(Screen screen) {
     a.activeLanguage = LanguageEnglish;
     a.rebinding = -1;
-    if (screen == Title) {
+    a.settings.grayscale = screen == GrayTitle;
+    if (screen != Play) {
         scene(&a.game, SceneTitle);
         a.game.timer = 60;
         return;
@@ -180,8 +183,8 @@ bool barsBlack(const Frame& frame, int top) {
 
 TEST_F(RenderPaths, OpenGlAndSoftwareFramesAgree) {
     for (Size size : sizes)
-        for (Screen screen : {Title, Play}) {
-            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << (screen == Title ? " title" : " play"));
+        for (Screen screen : {Title, GrayTitle, Play}) {
+            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << " " << screenNames[screen]);
             Frame gl = gameFrame("opengl", size.w, size.h, screen);
             Frame software = gameFrame("software", size.w, size.h, screen);
             ASSERT_EQ(gl.rgba.size(), static_cast<size_t>(size.w) * size.h * 4);
@@ -194,7 +197,7 @@ TEST_F(RenderPaths, OpenGlAndSoftwareFramesAgree) {
             Difference d = size.w == 1024 ? compare(gl, software)
                                           : compare(blockMeans(gl, top, 5), blockMeans(software, top, 5));
             std::printf("%d x %d %s: %.1f %% of %s differ, by at most %d; %.2f %% by more than 4, %.2f %% by more than 16\n",
-                        size.w, size.h, screen == Title ? "title" : "play", 100 * d.share,
+                        size.w, size.h, screenNames[screen], 100 * d.share,
                         size.w == 1024 ? "pixels" : "blocks", d.largest, 100 * d.over4, 100 * d.far);
             if (size.w == 1024) {
                 EXPECT_LT(d.share, 0.15);
