@@ -49,11 +49,9 @@ static bool buildSprites(CartoonArt* art, int32_t sprites) {
 // (a streaming texture would keep a second copy) the image is copied in once read.
 static SDL_Texture* blankFor(CartoonArt* art, int n, bool software) {
     FixedImage image = fixedImage(art, n);
-    if (!software) return blankTexture(a.renderer, image.w, image.h);
-    SDL_Texture* texture = SDL_CreateTexture(a.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, image.w, image.h);
+    if (!software) return blankTexture(a.renderer, image.w, image.h, SDL_TEXTUREACCESS_STATIC);
+    SDL_Texture* texture = blankTexture(a.renderer, image.w, image.h, SDL_TEXTUREACCESS_STREAMING);
     if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     void* pixels;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {

@@ -5,8 +5,8 @@
 #include "assets/smooth.h"
 #include "shell/state.h"
 
-SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, access, w, h);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -14,7 +14,7 @@ SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h) {
 }
 
 SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h) {
-    SDL_Texture* texture = blankTexture(renderer, w, h);
+    SDL_Texture* texture = blankTexture(renderer, w, h, SDL_TEXTUREACCESS_STATIC);
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels, 4 * w) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;

@@ -7,9 +7,10 @@
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 
-// A static ABGR8888 texture, blending, scaled linearly, with undefined content; none on failure.
-SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h);
-// The same holding the pixels.
+// An ABGR8888 texture of the given access, blending, scaled linearly, with undefined content; none
+// on failure.
+SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access);
+// A static one holding the pixels.
 SDL_Texture* staticTexture(SDL_Renderer* renderer, const uint32_t* pixels, int w, int h);
 // Destroys the slot's texture, if any, and puts texture (or none) in its place.
 void replaceTexture(SDL_Texture** slot, SDL_Texture* texture);
