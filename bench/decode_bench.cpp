@@ -8,7 +8,7 @@
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static const std::string packDir = MAGPIE_PACK_DIR;
 

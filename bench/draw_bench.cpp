@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/state.h"
 #include "frontend/draw.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 
 // A texture the size and kind the remastered art makes, with a soft round shape so blending works.

@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "audio/sounds.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static void busyVoices() {
     resetState();
-    for (int i = 0; i < 768; i++) a.waveforms[i] = static_cast<uint8_t>((i * 37) & 0xff);
+    for (int i = 0; i < 768; i++) a.audio.waveforms[i] = static_cast<uint8_t>((i * 37) & 0xff);
     audioMusic(&a.audio, true);
     for (int v : {0, 1, 3}) {
         // Long looping notes keep every voice sounding through the whole run.

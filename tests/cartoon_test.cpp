@@ -59,18 +59,18 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     EXPECT_EQ(readTexture(a.glyphs[160].texture), std::vector<uint32_t>(48 * 96, cartoonColour(165)));
 }
 
-TEST_F(Cartoon, GrayTwinsAreMadeByTheFirstGrayFrameOnly) {
+TEST_F(Cartoon, GrayTwinsAreMadeOnceOnly) {
     ASSERT_TRUE(load(cartoonPack().bytes));
     drawScene();
     EXPECT_EQ(a.art[2000].textures[1], nullptr);
     a.settings.grayscale = true;
-    drawScene();
+    makeGrayTwins();
     EXPECT_EQ(readTexture(a.art[2000].textures[1]), std::vector<uint32_t>(64 * 64, grayPixel(cartoonColour(1))));
     EXPECT_EQ(readTexture(a.pictures[1][0]), std::vector<uint32_t>(20 * 12, grayPixel(cartoonColour(2))));
     EXPECT_EQ(readTexture(a.pictures[1][1]), std::vector<uint32_t>(12 * 8, grayPixel(cartoonColour(3))));
     EXPECT_EQ(readTexture(a.backdrop[1]), std::vector<uint32_t>(1024 * 768, grayPixel(cartoonColour(4))));
     SDL_Texture* twin = a.art[2000].textures[1];
-    drawScene();
+    makeGrayTwins();
     EXPECT_EQ(a.art[2000].textures[1], twin);
     // The colour art is untouched by being read back.
     EXPECT_EQ(readTexture(a.art[2000].textures[0]), std::vector<uint32_t>(64 * 64, cartoonColour(1)));

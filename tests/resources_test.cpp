@@ -51,7 +51,7 @@ TEST_F(Resources, ValidPackFillsEveryTable) {
     EXPECT_EQ(a.pictureRects[0].w, 5);
     EXPECT_EQ(a.pictureRects[0].h, 3);
     EXPECT_EQ(a.pictureRects[1].x, 254);
-    EXPECT_EQ(std::memcmp(a.waveforms, &pack.bytes[pack.waveforms], 768), 0);
+    EXPECT_EQ(std::memcmp(a.audio.waveforms, &pack.bytes[pack.waveforms], 768), 0);
 }
 
 TEST_F(Resources, SpriteColoursComeFromThePaletteAndIndexZeroIsTransparent) {

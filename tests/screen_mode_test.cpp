@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frontend/fullscreen.h"
 #include "shell/cursor.h"
-#include "shell/fullscreen.h"
 #include "support/fixture.h"
 #include "support/input.h"
 

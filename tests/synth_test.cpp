@@ -18,9 +18,9 @@ static int32_t fullLevel(int voice, double phase) {
     case 1:
         return phase < 0.5 ? -5896 : 5829;
     case 2:
-        return (a.waveforms[512 + static_cast<int>(phase * 256)] - 128) * 22;
+        return (a.audio.waveforms[512 + static_cast<int>(phase * 256)] - 128) * 22;
     default:
-        return (a.waveforms[static_cast<int>(phase * 512)] - 128) * 67;
+        return (a.audio.waveforms[static_cast<int>(phase * 512)] - 128) * 67;
     }
 }
 
@@ -44,10 +44,10 @@ TEST_F(SynthTest, WritesHalfTheRequestedBytes) {
 }
 
 TEST_F(SynthTest, IdleVoicesGiveZerosAndStayZero) {
-    std::memset(a.waveforms, 200, sizeof a.waveforms);
+    std::memset(a.audio.waveforms, 200, sizeof a.audio.waveforms);
     for (int16_t s : renderSamples(2048)) ASSERT_EQ(s, 0);
     Audio zero = {};
-    EXPECT_EQ(std::memcmp(&a.audio, &zero, sizeof zero), 0);
+    EXPECT_EQ(std::memcmp(a.audio.voices, zero.voices, sizeof zero.voices), 0);
 }
 
 // One note of pitch 69 and duration 40 on each voice in turn: 441 samples, a 16-sample rise and fall,
@@ -131,7 +131,7 @@ TEST_F(SynthTest, VoicesAddUpWithoutClipping) {
     } cases[] = {{0, 0.0, -2 * 5896 - 128 * 22 - 128 * 67}, {255, 0.6, 2 * 5829 + 127 * 22 + 127 * 67}};
     for (const Case& c : cases) {
         resetState();
-        std::memset(a.waveforms, c.wave, sizeof a.waveforms);
+        std::memset(a.audio.waveforms, c.wave, sizeof a.audio.waveforms);
         for (int v = 0; v < 4; v++) playOne(v, {20, 40});
         a.audio.voices[0].phase = a.audio.voices[1].phase = c.phase;
         EXPECT_EQ(renderSamples(21)[20], c.sum) << "wave " << int(c.wave);
@@ -199,7 +199,7 @@ TEST_F(SynthTest, LoopingListRestartsAtOnceAndOneShotStops) {
 }
 
 TEST_F(SynthTest, ClearingSilencesFromTheNextSample) {
-    std::memset(a.waveforms, 255, sizeof a.waveforms);
+    std::memset(a.audio.waveforms, 255, sizeof a.audio.waveforms);
     playOne(3, {69, 380});
     ASSERT_NE(renderSamples(100)[99], 0);
     startVoice(&a.audio.voices[3], nullptr, 0);
@@ -210,8 +210,8 @@ TEST_F(SynthTest, ClearingSilencesFromTheNextSample) {
     audioSilence(&a.audio);
     EXPECT_EQ(renderSample(), 0);
     Audio zero = {};
-    EXPECT_EQ(std::memcmp(&a.audio, &zero, sizeof zero), 0);
-    for (uint8_t byte : a.waveforms) ASSERT_EQ(byte, 255) << "audioSilence leaves the waveforms";
+    EXPECT_EQ(std::memcmp(a.audio.voices, zero.voices, sizeof zero.voices), 0);
+    for (uint8_t byte : a.audio.waveforms) ASSERT_EQ(byte, 255) << "audioSilence leaves the waveforms";
 }
 
 TEST_F(SynthTest, StartVoiceKeepsFortyNotes) {

@@ -6,7 +6,7 @@
 
 #include "assets/packformat.h"
 #include "assets/textures.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static bool readBytes(gzFile stream, void* into, size_t count) {
     return gzread(stream, into, static_cast<unsigned>(count)) == static_cast<int>(count);

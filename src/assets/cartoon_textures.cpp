@@ -2,7 +2,7 @@
 #include "assets/textures.h"
 
 #include "assets/cartoon.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 // The remastered art's gray twins wait for the first frame drawn in grayscale (makeGrayTwins):
 // most players never turn it on, and making them would double the art's memory and start-up work.

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // Copies the texture unchanged onto the canvas, the size of it, and reads the canvas back.
 static bool readBack(SDL_Texture* texture, SDL_Texture* canvas, uint32_t* pixels, int w) {

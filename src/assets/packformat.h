@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/screen.h"
+#include "core/screen.h"
 
 // The first four bytes of each pack.
 inline constexpr char ResourceMagic[4] = {'V', 'M', '1', '3'};

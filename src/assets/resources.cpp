@@ -5,7 +5,7 @@
 
 #include "assets/packformat.h"
 #include "assets/textures.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static bool readBytes(FILE* stream, void* into, size_t count) {
     return std::fread(into, 1, count, stream) == count;
@@ -121,7 +121,8 @@ static bool readPack(FILE* stream, ClassicArt* art) {
     if (!readFont(stream, art)) return false;
     for (int which = 0; which < 2; which++)
         if (!readPicture(stream, &a.pictureRects[which], &art->pictures[which])) return false;
-    return readBytes(stream, a.waveforms, sizeof a.waveforms);
+    static_assert(sizeof a.audio.waveforms == WaveformBytes, "the synthesiser holds the pack's waveforms");
+    return readBytes(stream, a.audio.waveforms, sizeof a.audio.waveforms);
 }
 
 bool decodeResources(FILE* stream, ClassicArt* art) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "assets/smooth.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 SDL_Texture* blankTexture(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, access, w, h);

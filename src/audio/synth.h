@@ -24,11 +24,13 @@ struct Voice {
 };
 
 // Voices 0 and 1 are square waves, 2 reads the 256-sample waveform (music), 3 the 512-sample one.
+// The waveforms travel with the voices, so the device callback needs nothing but this record.
 struct Audio {
     Voice voices[4];
+    uint8_t waveforms[768]; // 0..511 the waveform of voice 3, 512..767 that of voice 2; written once before the device opens
 };
 
-// The device callback; user data is the Audio record of the program state, whose waveforms lie right after it.
+// The device callback; user data is the Audio record it renders.
 void audioRender(void* userdata, uint8_t* stream, int length);
 // Clears all four voices.
 void audioSilence(Audio* audio);

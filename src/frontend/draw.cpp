@@ -1,6 +1,6 @@
 #include "frontend/draw.h"
 
-#include "assets/textures.h"
+#include "core/state.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
 #include "frontend/panel.h"
@@ -8,7 +8,6 @@
 #include "frontend/prefs_screen.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
-#include "shell/state.h"
 
 static SDL_Texture* backdropTexture() { return shade(a.backdrop[0], a.backdrop[1]); }
 
@@ -70,7 +69,6 @@ static void content(int32_t value) {
 // The clear only shows where the backdrop does not cover: the bars of a letterboxed window, or
 // everything with the classic art.
 void drawScene() {
-    if (a.settings.grayscale) makeGrayTwins();
     SDL_Texture* backdrop = backdropTexture();
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
     if (!backdrop || !fillsOutput()) SDL_RenderClear(a.renderer);

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "core/state.h"
+#include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
 #include "frontend/rebind.h"
-#include "shell/fullscreen.h"
-#include "shell/state.h"
 #include "text/language.h"
 
 static int32_t fireKey() { return a.settings.bindings[BindFire]; }

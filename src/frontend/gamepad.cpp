@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/state.h"
 #include "frontend/event.h"
-#include "shell/state.h"
 
 enum {
     StickPush = 8192,    // a quarter of the stick's travel

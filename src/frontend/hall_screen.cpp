@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -18,12 +18,13 @@ void hallHeading(const char* line) {
 // alone; other languages get a plain box with their own heading, and the remastered picture
 // carries no words, so it always gets the heading on top.
 static void hallTitle() {
-    a.pictureRects[1].y = 15;
     bool remastered = a.backdrop[0] != nullptr;
     bool english = a.activeLanguage == LanguageEnglish;
     if (remastered || english) {
         SDL_Texture* texture = shade(a.pictures[0][1], a.pictures[1][1]);
-        if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[1]);
+        SDL_Rect place = a.pictureRects[1];
+        place.y = 15;
+        if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &place);
     } else {
         panel(70, 24, 372, 60);
     }

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "frontend/layout.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 #include "text/font.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "frontend/credit.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 
 static void heading(const char* line) {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "audio/synth.h"
+#include "core/state.h"
 #include "frontend/layout.h"
 #include "persist/settings.h"
-#include "shell/state.h"
 #include "text/language.h"
 
 void changeScene(int32_t value) {

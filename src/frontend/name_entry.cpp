@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 #include "text/utf8.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/panel.h"
 
 #include "assets/gray.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "text/font.h"
 
 SDL_Texture* shade(SDL_Texture* colour, SDL_Texture* gray) { return a.settings.grayscale && gray ? gray : colour; }

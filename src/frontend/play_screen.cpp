@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
 #include "game/explosion.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 
 void drawHyperspace() {

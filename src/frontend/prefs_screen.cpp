@@ -1,9 +1,9 @@
 #include "frontend/prefs_screen.h"
 
+#include "core/state.h"
 #include "frontend/layout.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 #include "text/font.h"
 

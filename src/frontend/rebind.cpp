@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "core/state.h"
 #include "persist/settings.h"
-#include "shell/state.h"
 
 // Keys the platform cannot name, P and Escape end the capture instead: P and Escape must keep
 // their fixed meanings in play, and the held-key table has no room for the others.

@@ -1,7 +1,7 @@
 #include "frontend/sprite.h"
 
+#include "core/state.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 
 void drawSprite(int32_t id, float cx, float cy) {
     const Sprite* sprite = &a.art[id];

@@ -1,7 +1,7 @@
 #include "frontend/starfield.h"
 
+#include "core/state.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 
 // The field is regenerated from the same seed on every frame, so it costs no memory
 // and a given clock always shows the same picture.

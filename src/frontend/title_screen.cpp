@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "frontend/credit.h"
 #include "frontend/layout.h"
 #include "frontend/panel.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 
 static void titlePicture() {
-    a.pictureRects[0].y = 5;
+    SDL_Rect place = a.pictureRects[0];
+    place.y = 5;
     SDL_Texture* texture = shade(a.pictures[0][0], a.pictures[1][0]);
-    if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &a.pictureRects[0]);
+    if (texture) SDL_RenderCopy(a.renderer, texture, nullptr, &place);
 }
 
 // Catalog rows of the items, top to bottom.

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "assets/file.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "assets/file.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 static const char* captureName(int32_t scene) {
     switch (scene) {

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "assets/file.h"
+#include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
 #include "selftest/shortcuts.h"
-#include "shell/state.h"
 #include "text/catalog.h"
 #include "text/font.h"
 #include "text/language.h"

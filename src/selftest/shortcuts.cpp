@@ -1,9 +1,9 @@
 #include "selftest/shortcuts.h"
 
+#include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/layout.h"
 #include "shell/tick.h"
-#include "shell/state.h"
 
 // Hands every pending key event to event; anything else waiting in the queue is dropped.
 static void drainKeys() {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 bool cursorWanted(int32_t value) {
     switch (static_cast<Scene>(value)) {

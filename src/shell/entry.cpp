@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/textures.h"
 #include "audio/device.h"
+#include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
+#include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
-#include "shell/tick.h"
+#include "frontend/menu.h"
 #include "persist/settings.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
-#include "shell/fullscreen.h"
 #include "shell/icon.h"
 #include "shell/locate.h"
 #include "shell/options.h"
@@ -20,9 +22,8 @@
 #include "shell/packs.h"
 #include "shell/renderer.h"
 #include "shell/smoke.h"
-#include "shell/state.h"
+#include "shell/tick.h"
 #include "shell/usage.h"
-#include "frontend/menu.h"
 #include "text/language.h"
 
 static bool openWindow(const Options* options) {
@@ -93,6 +94,7 @@ static int runLoop() {
         } else {
             for (int i = 0; i < ticks; i++) tick();
             followCursor();
+            if (a.settings.grayscale) makeGrayTwins();
             draw();
         }
         last = now;

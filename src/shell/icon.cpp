@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/state.h"
 #include "shell/locate.h"
-#include "shell/state.h"
 
 // A 64 x 64 BMP with alpha is 16 KiB; anything far bigger is not the icon.
 constexpr long MostIconBytes = 1 << 20;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-#include "shell/state.h"
+#include "core/state.h"
 
 bool softwareGl(const char* glRenderer) {
     if (!glRenderer) return false;

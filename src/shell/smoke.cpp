@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "assets/textures.h"
+#include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/menu.h"
 #include "selftest/capture.h"
 #include "selftest/languages.h"
 #include "selftest/shortcuts.h"
-#include "shell/state.h"
 #include "text/font.h"
 
 static const Glyph& glyphOf(uint32_t codepoint) {
@@ -23,6 +24,7 @@ static bool fontSpacingHolds(bool classicArt) {
 
 // A frame of the smoke run: drawn, captured before it is presented, then presented.
 static void show() {
+    if (a.settings.grayscale) makeGrayTwins();
     drawScene();
     capture();
     SDL_RenderPresent(a.renderer);

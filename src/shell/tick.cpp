@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "audio/sounds.h"
+#include "core/state.h"
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
 #include "game/step.h"
-#include "shell/state.h"
 
 enum { GameOverTicks = 155 };
 

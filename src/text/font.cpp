@@ -2,7 +2,7 @@
 
 #include "assets/gray.h"
 #include "assets/packformat.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "text/utf8.h"
 
 enum { QuestionSlot = glyphSlot('?') };

@@ -11,11 +11,12 @@
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
+#include "assets/textures.h"
+#include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/sprite.h"
 #include "game/step.h"
 #include "shell/renderer.h"
-#include "shell/state.h"
 #include "support/screen.h"
 #include "text/catalog.h"
 
@@ -76,6 +77,7 @@ std::string built(const char* name) {
 void drawOverWhite() {
     SDL_SetRenderDrawColor(a.renderer, 255, 255, 255, 255);
     SDL_RenderClear(a.renderer);
+    if (a.settings.grayscale) makeGrayTwins();
     drawScene();
 }
 

@@ -9,7 +9,7 @@
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/packwriter.h"
 
 // Decoding sets the glyphs' widths and offsets; each input starts from the classic ones.

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "assets/resources.h"
+#include "core/state.h"
 #include "fuzz/harness.h"
-#include "shell/state.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/state.h"
 #include "fuzz/harness.h"
 #include "persist/settings.h"
-#include "shell/state.h"
 
 static void expect(bool holds, const char* what) {
     if (holds) return;

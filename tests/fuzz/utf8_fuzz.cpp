@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/state.h"
 #include "fuzz/harness.h"
-#include "shell/state.h"
 #include "text/font.h"
 #include "text/utf8.h"
 

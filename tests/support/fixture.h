@@ -2,7 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 // Every case starts with the whole program state at zero, as at start-up.
 class StateTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "assets/packformat.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 void putByte(Bytes& bytes, int value) { bytes.push_back(static_cast<uint8_t>(value)); }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 std::vector<uint32_t> readTexture(SDL_Texture* texture) {
     int w = 0, h = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 Rgb pixelAt(int32_t x, int32_t y) {
     uint8_t bytes[4] = {};

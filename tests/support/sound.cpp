@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/synth.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 std::vector<int16_t> renderSamples(int32_t count) {
     std::vector<int16_t> samples;
@@ -22,6 +22,6 @@ int16_t renderSample() {
 }
 
 void fillRampWaveforms() {
-    for (int i = 0; i < 512; i++) a.waveforms[i] = static_cast<uint8_t>(255 - i / 2);
-    for (int i = 0; i < 256; i++) a.waveforms[512 + i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 512; i++) a.audio.waveforms[i] = static_cast<uint8_t>(255 - i / 2);
+    for (int i = 0; i < 256; i++) a.audio.waveforms[512 + i] = static_cast<uint8_t>(i);
 }

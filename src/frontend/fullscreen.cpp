@@ -1,8 +1,8 @@
-#include "shell/fullscreen.h"
+#include "frontend/fullscreen.h"
 
 #include <SDL.h>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 int32_t wholeSteps(int32_t w, int32_t h) {
     int32_t across = w / 512;

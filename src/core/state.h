@@ -1,14 +1,15 @@
-// The one program-state record. Every section is zero at start and lives as long as the process.
+// The one program-state record: it gathers each subsystem's section from that subsystem's type header
+// and includes no code of theirs. Every section is zero at start and lives as long as the process.
 #pragma once
 #include <SDL.h>
 #include <cstdint>
 
 #include "assets/art.h"
 #include "audio/synth.h"
+#include "core/screen.h"
 #include "frontend/gamepad.h"
 #include "game/game.h"
 #include "persist/settings.h"
-#include "shell/screen.h"
 
 struct State {
     SDL_Window* window;          // the one window (shell)
@@ -17,8 +18,7 @@ struct State {
     SDL_Texture* backdrop[2];    // remastered backdrop, [0] colour, [1] gray; absent with classic art
     SDL_AudioDeviceID audioDevice; // open audio device, 0 = none (shell)
     Audio audio;                 // synthesiser voices; audio thread, or main thread under the device lock
-    uint8_t waveforms[WaveformBytes]; // two waveform tables right after audio, written once before the device opens
-    SDL_Rect pictureRects[2];    // where the title [0] and hall [1] pictures go; screens set y
+    SDL_Rect pictureRects[2];    // the title [0] and hall [1] pictures' x and size; each screen places its own y
     Game game;                   // the simulation and the current scene
     Settings settings;           // the persisted preferences and hall of fame
     SDL_Color palette[PaletteColours]; // palette of the resource pack, used while loading
