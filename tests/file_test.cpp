@@ -28,7 +28,7 @@ TEST(FilePath, JoinsWithoutSeparator) {
 TEST(FileAccess, AbsentArgumentsFailQuietly) {
     EXPECT_EQ(fileOpen(nullptr, "r"), nullptr);
     EXPECT_EQ(fileOpen("arcade.txt", nullptr), nullptr);
-    EXPECT_EQ(fileOpenGzip(nullptr), nullptr);
+    EXPECT_EQ(fileOpenGzip(nullptr, 1 << 20), nullptr);
     EXPECT_FALSE(fileReplace(nullptr, "arcade.txt"));
     EXPECT_FALSE(fileReplace("arcade.new", nullptr));
     EXPECT_FALSE(fileCommit(nullptr));
@@ -66,7 +66,7 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     ASSERT_NE(gzip, nullptr);
     gzputs(gzip, "CT02");
     gzclose(gzip);
-    gzip = fileOpenGzip(packed.c_str());
+    gzip = fileOpenGzip(packed.c_str(), 1 << 20);
     ASSERT_NE(gzip, nullptr);
     char magic[5] = {};
     EXPECT_EQ(gzread(gzip, magic, 4), 4);
@@ -105,7 +105,7 @@ TEST_F(FileTest, MalformedUtf8PathsAreRefusedUntouched) {
         FILE* file = fileOpen(name.c_str(), "r");
         EXPECT_EQ(file != nullptr, c.valid);
         if (file) std::fclose(file);
-        gzFile gzip = fileOpenGzip(name.c_str());
+        gzFile gzip = fileOpenGzip(name.c_str(), 1 << 20);
         EXPECT_EQ(gzip != nullptr, c.valid);
         if (gzip) gzclose(gzip);
         if (c.valid) continue;

@@ -8,19 +8,6 @@
 #include "assets/textures.h"
 #include "core/state.h"
 
-static bool readBytes(gzFile stream, void* into, size_t count) {
-    return gzread(stream, into, static_cast<unsigned>(count)) == static_cast<int>(count);
-}
-
-static bool readByte(gzFile stream, uint8_t* value) { return readBytes(stream, value, 1); }
-
-static bool readWord(gzFile stream, uint16_t* value) {
-    uint8_t bytes[2];
-    if (!readBytes(stream, bytes, 2)) return false;
-    *value = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
 // The record's smallest spare of at least capacity pixels, taken out of the spares; none if none.
 static uint32_t* takeSpare(CartoonArt* art, size_t capacity) {
     std::lock_guard<std::mutex> hold(art->spareLock);
@@ -87,8 +74,8 @@ void stopTaking(CartoonArt* art) {
     if (art->spared) SDL_SemPost(art->spared);
 }
 
-static bool readImage(gzFile stream, uint32_t* pixels, size_t count) {
-    if (!readBytes(stream, pixels, count * sizeof(uint32_t))) return false;
+static bool readImage(Reader* reader, uint32_t* pixels, size_t count) {
+    if (!readBytes(reader, pixels, count * sizeof(uint32_t))) return false;
     if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
         for (size_t i = 0; i < count; i++) pixels[i] = SDL_SwapLE32(pixels[i]);
     return true;
@@ -96,24 +83,24 @@ static bool readImage(gzFile stream, uint32_t* pixels, size_t count) {
 
 // One w x h image into the slot's buffer; when the slot has none, one for up to capacity pixels.
 // False when the image would not fit, memory is short or the content ends first.
-static bool readPixels(gzFile stream, CartoonArt* art, int w, int h, uint32_t** slot, size_t capacity) {
+static bool readPixels(Reader* reader, CartoonArt* art, int w, int h, uint32_t** slot, size_t capacity) {
     size_t count = static_cast<size_t>(w) * h;
-    if (count > capacity) return false;
+    if (!readCheck(reader, count <= capacity, "image too large")) return false;
     if (!*slot) *slot = takeBuffer(art, capacity);
-    return *slot && readImage(stream, *slot, count);
+    return readCheck(reader, *slot != nullptr, ReadNoMemory) && readImage(reader, *slot, count);
 }
 
 // Fixed image n, whose size w x h is already checked, into the memory offered for it, else as
 // readPixels does.
-static bool readFixed(gzFile stream, CartoonArt* art, int n, int w, int h, uint32_t** slot, size_t capacity) {
+static bool readFixed(Reader* reader, CartoonArt* art, int n, int w, int h, uint32_t** slot, size_t capacity) {
     uint32_t* offered = art->offers[n].exchange(nullptr);
     while (!offered && art->offering && art->spared) {
         SDL_SemWait(art->spared);
         offered = art->offers[n].exchange(nullptr);
     }
     art->offerTaken[n] = offered != nullptr;
-    if (!offered) return readPixels(stream, art, w, h, slot, capacity);
-    return readImage(stream, offered, static_cast<size_t>(w) * h);
+    if (!offered) return readPixels(reader, art, w, h, slot, capacity);
+    return readImage(reader, offered, static_cast<size_t>(w) * h);
 }
 
 static void tellProgress(CartoonArt* art) {
@@ -148,26 +135,31 @@ int32_t spritesGiven() {
 
 bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray) {
     uint32_t* pixels = nullptr;
-    bool ok = readPixels(stream, nullptr, w, h, &pixels, static_cast<size_t>(w) * h) && storeArt(pixels, w, h, colour, gray);
+    Reader reader = gzipReader(stream);
+    bool ok = readPixels(&reader, nullptr, w, h, &pixels, static_cast<size_t>(w) * h) && storeArt(pixels, w, h, colour, gray);
     std::free(pixels);
     return ok;
 }
 
-static bool readSprites(gzFile stream, CartoonArt* art) {
+static bool readSprites(Reader* reader, CartoonArt* art) {
     int32_t given = spritesGiven();
-    uint16_t count;
+    reader->part = "sprite count";
+    uint16_t count = read16(reader);
     // A resource pack gives at most MostSprites; the bound also keeps art's table safe.
-    if (!readWord(stream, &count) || count != given || count > MostSprites) return false;
+    if (!readCheck(reader, count == given && count <= MostSprites, "not the resource pack's")) return false;
+    reader->part = "sprites";
     bool seen[SpriteIds] = {};
     for (int i = 0; i < count; i++) {
-        uint16_t id;
-        uint8_t size;
-        if (!readWord(stream, &id) || !readByte(stream, &size)) return false;
+        uint16_t id = read16(reader);
+        uint8_t size = read8(reader);
         // A size of 0 would also match an id that the resource pack never gave.
-        if (id >= SpriteIds || seen[id] || size == 0 || size != a.art[id].size) return false;
+        if (!readCheck(reader, id < SpriteIds, "id past 4007") || !readCheck(reader, !seen[id], "id given twice") ||
+            !readCheck(reader, a.art[id].size != 0, "id not in the resource pack") ||
+            !readCheck(reader, size == a.art[id].size, "size not the resource pack's"))
+            return false;
         seen[id] = true;
         art->spriteIds[art->spriteCount] = id;
-        if (!readPixels(stream, art, CartoonSpriteScale * size, CartoonSpriteScale * size, &art->sprites[art->spriteCount++],
+        if (!readPixels(reader, art, CartoonSpriteScale * size, CartoonSpriteScale * size, &art->sprites[art->spriteCount++],
                         SpriteBufferPixels))
             return false;
         imageRead(art);
@@ -175,31 +167,36 @@ static bool readSprites(gzFile stream, CartoonArt* art) {
     return true;
 }
 
-static bool readPicture(gzFile stream, CartoonArt* art, int n, int w, int h, int scale, size_t capacity) {
-    uint16_t width, height;
-    uint8_t stated;
-    if (!readWord(stream, &width) || !readWord(stream, &height) || !readByte(stream, &stated)) return false;
-    if (width != w || height != h || stated != scale) return false;
-    if (!readFixed(stream, art, n, w * scale, h * scale, &art->pictures[n], capacity)) return false;
+static bool readPicture(Reader* reader, CartoonArt* art, int n, int w, int h, int scale, size_t capacity) {
+    uint16_t width = read16(reader), height = read16(reader);
+    uint8_t stated = read8(reader);
+    if (!readCheck(reader, width == w && height == h, "size not the resource pack's") ||
+        !readCheck(reader, stated == scale, "wrong scale"))
+        return false;
+    if (!readFixed(reader, art, n, w * scale, h * scale, &art->pictures[n], capacity)) return false;
     imageRead(art);
     return true;
 }
 
-static bool readPictures(gzFile stream, CartoonArt* art) {
+static bool readPictures(Reader* reader, CartoonArt* art) {
+    const char* parts[2] = {"title picture", "hall picture"};
     for (int which = 0; which < 2; which++) {
         const SDL_Rect& rect = a.pictureRects[which];
-        if (!readPicture(stream, art, which, rect.w, rect.h, CartoonPictureScale, PictureBufferPixels)) return false;
+        reader->part = parts[which];
+        if (!readPicture(reader, art, which, rect.w, rect.h, CartoonPictureScale, PictureBufferPixels)) return false;
     }
-    return readPicture(stream, art, 2, ScreenWidth, ScreenHeight, BackdropScale, BackdropPixels);
+    reader->part = "backdrop";
+    return readPicture(reader, art, 2, ScreenWidth, ScreenHeight, BackdropScale, BackdropPixels);
 }
 
 // The remastered font is a fixed cell, so it only fits a classic font of that pitch.
-static bool readFont(gzFile stream, CartoonArt* art) {
-    if (a.fontHeight != CartoonCellHeight) return false;
+static bool readFont(Reader* reader, CartoonArt* art) {
+    reader->part = "glyphs";
+    if (!readCheck(reader, a.fontHeight == CartoonCellHeight, "the resource pack's font is not 12 high")) return false;
     for (int slot = 0; slot < GlyphSlots; slot++) {
         Glyph& glyph = a.glyphs[slot];
-        if (glyph.advance != CartoonCellWidth) return false;
-        if (!readFixed(stream, art, 3 + slot, CartoonGlyphWidth, CartoonGlyphHeight, &art->glyphs[slot], GlyphPixels))
+        if (!readCheck(reader, glyph.advance == CartoonCellWidth, "the resource pack's font is not 6 wide")) return false;
+        if (!readFixed(reader, art, 3 + slot, CartoonGlyphWidth, CartoonGlyphHeight, &art->glyphs[slot], GlyphPixels))
             return false;
         glyph.width = slot == 0 ? 0 : CartoonCellWidth;
         glyph.offset = 0;
@@ -208,19 +205,15 @@ static bool readFont(gzFile stream, CartoonArt* art) {
     return true;
 }
 
-// Nothing may follow the last glyph: the next read must meet the end of the content.
-// gzgets, not gzgetc: once the whole file has been read in, gzgetc reports the end without asking
-// inflate again, so a file cut inside the gzip trailer would pass unnoticed. gzgets asks inflate,
-// which records the missing trailer as an error that gzclose then returns.
-static bool atEnd(gzFile stream) {
-    char probe[2];
-    return gzgets(stream, probe, sizeof probe) == nullptr && gzeof(stream);
-}
-
-static bool readPack(gzFile stream, CartoonArt* art) {
+// Nothing may follow the last glyph.
+static bool readPack(Reader* reader, CartoonArt* art) {
     char magic[4];
-    if (!readBytes(stream, magic, 4) || std::memcmp(magic, CartoonMagic, sizeof magic) != 0) return false;
-    return readSprites(stream, art) && readPictures(stream, art) && readFont(stream, art) && atEnd(stream);
+    reader->part = "magic";
+    readBytes(reader, magic, 4);
+    if (!readCheck(reader, std::memcmp(magic, CartoonMagic, sizeof magic) == 0, "not a remastered pack")) return false;
+    if (!readSprites(reader, art) || !readPictures(reader, art) || !readFont(reader, art)) return false;
+    reader->part = "end";
+    return readEnd(reader);
 }
 
 bool decodeCartoon(gzFile stream, CartoonArt* art) {
@@ -228,8 +221,10 @@ bool decodeCartoon(gzFile stream, CartoonArt* art) {
     art->imagesRead = 0;
     art->imagesTaken = 0;
     art->readingOver = false;
-    bool ok = readPack(stream, art);
-    ok = gzclose(stream) == Z_OK && ok;
+    Reader reader = gzipReader(stream);
+    readPack(&reader, art);
+    bool ok = readClose(&reader);
+    art->failure = reader.failure;
     if (!ok) art->imagesRead = 0; // a pack that fails holds no image to take
     art->readingOver = true;
     tellProgress(art);
@@ -249,9 +244,10 @@ void releaseCartoon(CartoonArt* art) {
     art->spareCount = 0;
 }
 
-bool loadCartoon(gzFile stream) {
+bool loadCartoon(gzFile stream, ReadFailure* failure) {
     CartoonArt art = {};
     bool ok = decodeCartoon(stream, &art) && buildCartoon(&art);
+    if (failure) *failure = art.failure;
     releaseCartoon(&art);
     return ok;
 }

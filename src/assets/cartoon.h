@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "assets/art.h"
+#include "assets/reader.h"
 
 // Pixels in the buffer of each kind of image: room for the largest that a pack may give.
 inline constexpr size_t SpriteBufferPixels = CartoonSpriteScale * MostSpriteSize * CartoonSpriteScale * MostSpriteSize;
@@ -31,6 +32,7 @@ enum : int32_t {
 // textures be made on another thread close behind the reading (buildCartoon): a record that only
 // decodes leaves them zero.
 struct CartoonArt {
+    ReadFailure failure; // why decodeCartoon refused the pack, once it has returned
     int32_t spriteCount;
     uint16_t spriteIds[MostSprites]; // in pack order
     uint32_t* sprites[MostSprites]; // 8 size x 8 size, in buffers of SpriteBufferPixels
@@ -85,7 +87,8 @@ bool hasImage(const CartoonArt* art, int32_t n);
 bool awaitImage(CartoonArt* art, int32_t n);
 void releaseCartoon(CartoonArt* art);
 // Replaces the classic art with the pack's images; closes the stream. Needs the resource pack loaded.
-bool loadCartoon(gzFile stream);
+// failure, when given, says why the pack was refused (its part is none when only a texture failed).
+bool loadCartoon(gzFile stream, ReadFailure* failure = nullptr);
 // Reads one w x h image into a new colour texture and, when gray is given, a gray twin.
 // Only when all were made are the slots' old textures destroyed and the new ones stored.
 bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray);

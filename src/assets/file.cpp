@@ -2,16 +2,17 @@
 // calls; the POSIX form hands the bytes on, after the same validity check, so both refuse the same paths.
 #include "assets/file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 #else
-#include <cerrno>
-#include <fcntl.h>
 #include <iconv.h>
 #include <unistd.h>
 #endif
@@ -43,7 +44,7 @@ static wchar_t* widen(const char* text) {
     return wide;
 }
 
-FILE* fileOpen(const char* path, const char* mode) {
+static FILE* openStream(const char* path, const char* mode) {
     wchar_t* widePath = widen(path);
     wchar_t* wideMode = widen(mode);
     FILE* stream = widePath && wideMode ? _wfopen(widePath, wideMode) : nullptr;
@@ -52,11 +53,31 @@ FILE* fileOpen(const char* path, const char* mode) {
     return stream;
 }
 
-gzFile fileOpenGzip(const char* path) {
+// There are no FIFOs to wait on here, but a name may still be a folder or a device such as NUL.
+static int openRegular(const char* path, bool binary, int64_t mostBytes, FileFailure* failure) {
     wchar_t* widePath = widen(path);
-    gzFile stream = widePath ? gzopen_w(widePath, "rb") : nullptr;
+    int descriptor = widePath ? _wopen(widePath, _O_RDONLY | _O_NOINHERIT | (binary ? _O_BINARY : _O_TEXT)) : -1;
     std::free(widePath);
-    return stream;
+    if (descriptor < 0) {
+        *failure = !widePath || errno == ENOENT ? FileMissing : FileUnreadable;
+        return -1;
+    }
+    struct _stat64 info;
+    *failure = FileOpened;
+    if (_fstat64(descriptor, &info) != 0) *failure = FileUnreadable;
+    else if ((info.st_mode & _S_IFMT) != _S_IFREG) *failure = FileNotRegular;
+    else if (info.st_size > mostBytes) *failure = FileTooLarge;
+    if (*failure == FileOpened) return descriptor;
+    _close(descriptor);
+    return -1;
+}
+
+static FILE* streamOf(int descriptor, const char* mode) {
+    return _fdopen(descriptor, mode);
+}
+
+static void closeDescriptor(int descriptor) {
+    _close(descriptor);
 }
 
 bool fileReplace(const char* from, const char* to) {
@@ -117,12 +138,37 @@ static bool syncFolderOf(const char* path) {
     return close(descriptor) == 0 && synced;
 }
 
-FILE* fileOpen(const char* path, const char* mode) {
+static FILE* openStream(const char* path, const char* mode) {
     return usable(path) && usable(mode) ? std::fopen(path, mode) : nullptr;
 }
 
-gzFile fileOpenGzip(const char* path) {
-    return usable(path) ? gzopen(path, "rb") : nullptr;
+// Opened without waiting (a FIFO with no writer would block an ordinary open for ever) and looked
+// at through the descriptor, so what is checked is what is read.
+static int openRegular(const char* path, bool, int64_t mostBytes, FileFailure* failure) {
+    int descriptor = usable(path) ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (descriptor < 0) {
+        *failure = !usable(path) || errno == ENOENT || errno == ENOTDIR ? FileMissing : FileUnreadable;
+        return -1;
+    }
+    struct stat info;
+    int flags = -1;
+    *failure = FileOpened;
+    if (fstat(descriptor, &info) != 0) *failure = FileUnreadable;
+    else if (!S_ISREG(info.st_mode)) *failure = FileNotRegular;
+    else if (info.st_size > mostBytes) *failure = FileTooLarge;
+    else if ((flags = fcntl(descriptor, F_GETFL)) < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        *failure = FileUnreadable;
+    if (*failure == FileOpened) return descriptor;
+    close(descriptor);
+    return -1;
+}
+
+static FILE* streamOf(int descriptor, const char* mode) {
+    return fdopen(descriptor, mode);
+}
+
+static void closeDescriptor(int descriptor) {
+    close(descriptor);
 }
 
 bool fileReplace(const char* from, const char* to) {
@@ -139,6 +185,47 @@ static bool syncStream(FILE* stream) {
 }
 
 #endif
+
+const char* fileFailureText(FileFailure failure) {
+    switch (failure) {
+    case FileOpened: return "opened";
+    case FileMissing: return "missing";
+    case FileUnreadable: return "unreadable";
+    case FileNotRegular: return "not a regular file";
+    case FileTooLarge: return "too large";
+    }
+    return "unreadable";
+}
+
+FILE* fileOpenRegular(const char* path, const char* mode, int64_t mostBytes, FileFailure* failure) {
+    FileFailure why = FileUnreadable;
+    bool reading = mode && (std::strcmp(mode, "r") == 0 || std::strcmp(mode, "rb") == 0);
+    int descriptor = reading ? openRegular(path, mode[1] == 'b', mostBytes, &why) : -1;
+    FILE* stream = descriptor >= 0 ? streamOf(descriptor, mode) : nullptr;
+    if (descriptor >= 0 && !stream) {
+        closeDescriptor(descriptor);
+        why = FileUnreadable;
+    }
+    if (failure) *failure = why;
+    return stream;
+}
+
+gzFile fileOpenGzip(const char* path, int64_t mostBytes, FileFailure* failure) {
+    FileFailure why = FileUnreadable;
+    int descriptor = openRegular(path, true, mostBytes, &why);
+    gzFile stream = descriptor >= 0 ? gzdopen(descriptor, "rb") : nullptr;
+    if (descriptor >= 0 && !stream) {
+        closeDescriptor(descriptor);
+        why = FileUnreadable;
+    }
+    if (failure) *failure = why;
+    return stream;
+}
+
+FILE* fileOpen(const char* path, const char* mode) {
+    if (mode && mode[0] == 'r' && !std::strchr(mode, '+')) return fileOpenRegular(path, mode, INT64_MAX);
+    return openStream(path, mode);
+}
 
 bool fileCommit(FILE* stream) {
     if (!stream) return false;

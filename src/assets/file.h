@@ -1,14 +1,30 @@
 // File access by UTF-8 path. Every platform difference stays in file.cpp.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <zlib.h>
 
+// Why a file could not be opened for reading.
+enum FileFailure : int32_t {
+    FileOpened,
+    FileMissing,    // nothing of that name, or a name that is not UTF-8
+    FileUnreadable, // there, but the system would not open it (permissions, for one)
+    FileNotRegular, // a folder, FIFO, device or socket: refused before any read, so never waited on
+    FileTooLarge,   // more bytes than its reader allows
+};
+
 // folder + name in a new heap string (release with free); folder may be absent.
 char* filePath(const char* folder, const char* name);
+// A few words for a message line: "missing", "unreadable", "not a regular file", "too large".
+const char* fileFailureText(FileFailure failure);
+// Opens a regular file of at most mostBytes for reading with mode "r" or "rb", never waiting on it:
+// anything else is refused before its first byte is read. None on failure, with why in failure (when given).
+FILE* fileOpenRegular(const char* path, const char* mode, int64_t mostBytes, FileFailure* failure = nullptr);
+// fileOpenRegular for a gzip file; mostBytes bounds its compressed size.
+gzFile fileOpenGzip(const char* path, int64_t mostBytes, FileFailure* failure = nullptr);
 // Opens a file with a standard mode; none when the path is absent, not UTF-8 or cannot be opened.
+// A reading mode opens only a regular file, of any size, as fileOpenRegular does.
 FILE* fileOpen(const char* path, const char* mode);
-// Opens a gzip file for reading; none when the path is absent, not UTF-8 or cannot be opened.
-gzFile fileOpenGzip(const char* path);
 // Moves from over to in one step, so a reader sees the old or the new file, never a partial one;
 // true only once the move has reached the disk.
 bool fileReplace(const char* from, const char* to);

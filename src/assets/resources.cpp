@@ -7,23 +7,11 @@
 #include "assets/textures.h"
 #include "core/state.h"
 
-static bool readBytes(FILE* stream, void* into, size_t count) {
-    return std::fread(into, 1, count, stream) == count;
-}
-
-static bool readByte(FILE* stream, uint8_t* value) { return readBytes(stream, value, 1); }
-
-static bool readWord(FILE* stream, uint16_t* value) {
-    uint8_t bytes[2];
-    if (!readBytes(stream, bytes, 2)) return false;
-    *value = static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
-static bool readPalette(FILE* stream) {
+static bool readPalette(Reader* reader) {
+    reader->part = "palette";
     for (SDL_Color& colour : a.palette) {
         uint8_t rgb[3];
-        if (!readBytes(stream, rgb, 3)) return false;
+        if (!readBytes(reader, rgb, 3)) return false;
         colour = {rgb[0], rgb[1], rgb[2], 255};
     }
     return true;
@@ -33,16 +21,17 @@ static uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t alpha) {
     return static_cast<uint32_t>(r) | g << 8 | b << 16 | static_cast<uint32_t>(alpha) << 24;
 }
 
-static bool readSprite(FILE* stream, ClassicArt* art) {
-    uint16_t id;
-    uint8_t size;
-    if (!readWord(stream, &id) || !readByte(stream, &size)) return false;
-    if (id >= SpriteIds || !validSpriteSize(size) || a.art[id].size) return false;
+static bool readSprite(Reader* reader, ClassicArt* art) {
+    uint16_t id = read16(reader);
+    uint8_t size = read8(reader);
+    if (!readCheck(reader, id < SpriteIds, "id past 4007") || !readCheck(reader, validSpriteSize(size), "size not 4, 8 or 16") ||
+        !readCheck(reader, a.art[id].size == 0, "id given twice"))
+        return false;
     uint8_t indices[MostSpriteSize * MostSpriteSize];
     uint32_t* image = art->sprites[art->spriteCount];
-    if (!readBytes(stream, indices, size * size)) return false;
+    if (!readBytes(reader, indices, size * size)) return false;
     for (int i = 0; i < size * size; i++) {
-        if (indices[i] >= SpriteColours) return false;
+        if (!readCheck(reader, indices[i] < SpriteColours, "palette index past 15")) return false;
         SDL_Color c = a.palette[indices[i]];
         // Index 0 is the transparent one, whatever colour the palette gives it.
         image[i] = rgba(c.r, c.g, c.b, indices[i] ? 255 : 0);
@@ -52,40 +41,43 @@ static bool readSprite(FILE* stream, ClassicArt* art) {
     return true;
 }
 
-static bool readGlyph(FILE* stream, Glyph* glyph, uint32_t* image) {
-    uint8_t width, offset, advance;
-    if (!readByte(stream, &width) || !readByte(stream, &offset) || !readByte(stream, &advance)) return false;
-    if (width > MostGlyphWidth || advance < 1 || advance > MostGlyphWidth) return false;
+static bool readGlyph(Reader* reader, Glyph* glyph, uint32_t* image) {
+    uint8_t width = read8(reader), offset = read8(reader), advance = read8(reader);
+    if (!readCheck(reader, width <= MostGlyphWidth, "width past 16") ||
+        !readCheck(reader, advance >= 1 && advance <= MostGlyphWidth, "advance not 1..16"))
+        return false;
     glyph->width = width;
     glyph->offset = static_cast<int8_t>(offset);
     glyph->advance = advance;
     if (width == 0) return true;
     uint8_t ink[MostGlyphWidth * MostFontHeight];
     int count = width * a.fontHeight;
-    if (!readBytes(stream, ink, count)) return false;
+    if (!readBytes(reader, ink, count)) return false;
     for (int i = 0; i < count; i++) image[i] = ink[i] ? 0xffffffffu : 0;
     return true;
 }
 
-static bool readFont(FILE* stream, ClassicArt* art) {
-    uint8_t height;
-    if (!readByte(stream, &height) || height < 1 || height > MostFontHeight) return false;
+static bool readFont(Reader* reader, ClassicArt* art) {
+    reader->part = "font";
+    uint8_t height = read8(reader);
+    if (!readCheck(reader, height >= 1 && height <= MostFontHeight, "height not 1..16")) return false;
     a.fontHeight = height;
+    reader->part = "glyphs";
     for (int slot = 0; slot < GlyphSlots; slot++)
-        if (!readGlyph(stream, &a.glyphs[slot], art->glyphs[slot])) return false;
+        if (!readGlyph(reader, &a.glyphs[slot], art->glyphs[slot])) return false;
     return true;
 }
 
 // One picture record into the slot's buffer (a new one for the largest picture when the slot has
 // none) and its centred place (through rect).
-static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** slot) {
-    uint16_t w, h;
-    bool sized = readWord(stream, &w);
-    sized = readWord(stream, &h) && sized;
-    if (!sized || w < 1 || w > ScreenWidth || h < 1 || h > ScreenHeight) return false;
+static bool readPicture(Reader* reader, SDL_Rect* rect, uint32_t** slot) {
+    uint16_t w = read16(reader), h = read16(reader);
+    if (!readCheck(reader, w >= 1 && w <= ScreenWidth, "width not 1..512") ||
+        !readCheck(reader, h >= 1 && h <= ScreenHeight, "height not 1..384"))
+        return false;
     if (!*slot) *slot = static_cast<uint32_t*>(std::malloc(ScreenWidth * ScreenHeight * sizeof(uint32_t)));
     size_t count = static_cast<size_t>(w) * h;
-    if (!*slot || !readBytes(stream, *slot, count * sizeof(uint32_t))) return false;
+    if (!readCheck(reader, *slot != nullptr, ReadNoMemory) || !readBytes(reader, *slot, count * sizeof(uint32_t))) return false;
     if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
         for (size_t i = 0; i < count; i++) (*slot)[i] = SDL_SwapLE32((*slot)[i]);
     *rect = {(ScreenWidth - w) / 2, 0, w, h};
@@ -95,7 +87,8 @@ static bool readPicture(FILE* stream, SDL_Rect* rect, uint32_t** slot) {
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
     SDL_Rect place;
     uint32_t* pixels = nullptr;
-    bool ok = readPicture(stream, &place, &pixels);
+    Reader reader = fileReader(stream);
+    bool ok = readPicture(&reader, &place, &pixels);
     SDL_Texture* pair[2] = {};
     ok = ok && smoothPair(pixels, place.w, place.h, pair);
     std::free(pixels);
@@ -109,26 +102,37 @@ SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
     return pair[0];
 }
 
-// Everything up to the waveforms, front to back; the stream stays open.
-static bool readPack(FILE* stream, ClassicArt* art) {
+// Everything up to the waveforms, front to back; bytes after them are never read.
+static bool readPack(Reader* reader, ClassicArt* art) {
     char magic[4];
-    if (!readBytes(stream, magic, 4) || std::memcmp(magic, ResourceMagic, sizeof magic) != 0) return false;
-    if (!readPalette(stream)) return false;
-    uint16_t sprites;
-    if (!readWord(stream, &sprites) || sprites < 1 || sprites > MostSprites) return false;
+    reader->part = "magic";
+    readBytes(reader, magic, 4);
+    if (!readCheck(reader, std::memcmp(magic, ResourceMagic, sizeof magic) == 0, "not a resource pack") ||
+        !readPalette(reader))
+        return false;
+    reader->part = "sprite count";
+    uint16_t sprites = read16(reader);
+    if (!readCheck(reader, sprites >= 1 && sprites <= MostSprites, "not 1..64")) return false;
+    reader->part = "sprites";
     for (int i = 0; i < sprites; i++)
-        if (!readSprite(stream, art)) return false;
-    if (!readFont(stream, art)) return false;
-    for (int which = 0; which < 2; which++)
-        if (!readPicture(stream, &a.pictureRects[which], &art->pictures[which])) return false;
+        if (!readSprite(reader, art)) return false;
+    if (!readFont(reader, art)) return false;
+    const char* pictures[2] = {"title picture", "hall picture"};
+    for (int which = 0; which < 2; which++) {
+        reader->part = pictures[which];
+        if (!readPicture(reader, &a.pictureRects[which], &art->pictures[which])) return false;
+    }
     static_assert(sizeof a.audio.waveforms == WaveformBytes, "the synthesiser holds the pack's waveforms");
-    return readBytes(stream, a.audio.waveforms, sizeof a.audio.waveforms);
+    reader->part = "waveforms";
+    return readBytes(reader, a.audio.waveforms, sizeof a.audio.waveforms);
 }
 
 bool decodeResources(FILE* stream, ClassicArt* art) {
     art->spriteCount = 0;
-    bool ok = readPack(stream, art);
-    std::fclose(stream);
+    Reader reader = fileReader(stream);
+    readPack(&reader, art);
+    bool ok = readClose(&reader);
+    art->failure = reader.failure;
     return ok;
 }
 
@@ -139,13 +143,15 @@ void releaseResources(ClassicArt* art) {
     }
 }
 
-bool loadResources(FILE* stream, bool textures) {
+bool loadResources(FILE* stream, bool textures, ReadFailure* failure) {
     ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     if (!art) {
         std::fclose(stream);
+        if (failure) *failure = {"pack", ReadNoMemory};
         return false;
     }
     bool ok = decodeResources(stream, art) && (!textures || buildResources(art));
+    if (failure) *failure = art->failure;
     releaseResources(art);
     std::free(art);
     return ok;

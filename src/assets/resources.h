@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/art.h"
+#include "assets/reader.h"
 
 // The pack read and checked, before any texture exists: its images as plain pixels.
 struct ClassicArt {
@@ -14,6 +15,7 @@ struct ClassicArt {
     uint32_t glyphs[GlyphSlots][MostGlyphWidth * MostFontHeight]; // width x fontHeight images of the glyphs that have a bitmap
     uint32_t* pictures[2];                // title and hall, sized as pictureRects, in heap buffers for
                                           // 512 x 384 that a later decoding reuses
+    ReadFailure failure;                  // why decodeResources refused the pack, once it has returned
 };
 
 // Reads the whole pack with every check, front to back, into art and into the palette, the sizes of
@@ -23,8 +25,9 @@ struct ClassicArt {
 bool decodeResources(FILE* stream, ClassicArt* art);
 void releaseResources(ClassicArt* art);
 // Reads the whole pack into the art, font, pictures and waveforms; closes the stream. Without
-// textures it only reads and checks: the remastered pack then makes every texture instead.
-bool loadResources(FILE* stream, bool textures = true);
+// textures it only reads and checks: the remastered pack then makes every texture instead. failure,
+// when given, says why the pack was refused (its part is none when only a texture failed).
+bool loadResources(FILE* stream, bool textures = true, ReadFailure* failure = nullptr);
 // Reads one picture record into a colour texture (returned) and a gray one (through gray),
 // and centres it on the screen in rect; none on any failure.
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray);

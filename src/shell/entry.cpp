@@ -61,6 +61,9 @@ static void enterTitle() {
     SDL_StopTextInput();
 }
 
+// A database of controller mappings for every known pad is well under 1 MiB.
+constexpr int64_t MostMappingBytes = int64_t(16) << 20;
+
 static bool startUp(const Options* options) {
     if (!openWindow(options) || !openRenderer(options) || !loadPacks()) return false;
     setWindowIcon();
@@ -69,7 +72,7 @@ static bool startUp(const Options* options) {
         if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
         // Controllers and full screen belong to play by a person; the hidden smoke run has neither.
         char* base = SDL_GetBasePath();
-        startPads(openPackFile(base, "gamecontrollerdb.txt"));
+        startPads(openOptionalFile(base, "gamecontrollerdb.txt", MostMappingBytes, "The controller mappings file"));
         SDL_free(base);
         if (options->fullscreen) setFullscreen(true);
     }

@@ -9,7 +9,7 @@
 #include "shell/locate.h"
 
 // A 64 x 64 BMP with alpha is 16 KiB; anything far bigger is not the icon.
-constexpr long MostIconBytes = 1 << 20;
+constexpr int64_t MostIconBytes = 1 << 20;
 
 // The whole file in a new heap buffer (release with free); none when it cannot be read.
 static void* readWhole(FILE* file, size_t* size) {
@@ -29,7 +29,7 @@ static void* readWhole(FILE* file, size_t* size) {
 
 void setWindowIcon() {
     char* base = SDL_GetBasePath();
-    FILE* file = openPackFile(base, "void-magpie-icon.bmp");
+    FILE* file = openOptionalFile(base, "void-magpie-icon.bmp", MostIconBytes, "The window icon");
     SDL_free(base);
     if (!file) return;
     size_t size = 0;

@@ -22,30 +22,23 @@ static struct Reading {
     ClassicArt* classicImages;
     CartoonArt cartoon;
     bool cartoonRead; // the remastered pack opened and was valid; the thread's, until it is waited for
+    PackLookup classicFile, cartoonFile; // where each pack was found, or why not; written by the thread
 } reading;
 
-// The first of the pack places that opens.
-static gzFile openGzipPack(const char* base, const char* name) {
-    gzFile stream = nullptr;
-    for (int place = 0; place < PackPlaces && !stream; place++) {
-        char* path = packPath(base, place, name);
-        stream = fileOpenGzip(path);
-        std::free(path);
-    }
-    return stream;
-}
+// Far more than either pack holds, and little enough to be read at start-up.
+constexpr int64_t MostPackBytes = int64_t(64) << 20;
 
 // The resource pack, checked whole, then the remastered pack, which is checked against it.
 static int readPacks(void*) {
     char* base = SDL_GetBasePath();
-    FILE* stream = openPackFile(base, "void-magpie.dat");
+    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classicFile);
     reading.classicImages = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     bool ok = stream && reading.classicImages && decodeResources(stream, reading.classicImages);
     if (stream && !reading.classicImages) std::fclose(stream);
     reading.classic = ok ? ClassicRead : ClassicFailed;
     SDL_SemPost(reading.progress);
     if (ok && !reading.classicArt) {
-        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz");
+        gzFile cartoon = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoonFile);
         reading.cartoonRead = cartoon && decodeCartoon(cartoon, &reading.cartoon);
         if (!cartoon) {
             reading.cartoon.readingOver = true;
@@ -82,6 +75,10 @@ void stopReadingPacks() {
     if (reading.progress) SDL_DestroySemaphore(reading.progress);
     if (reading.cartoon.spared) SDL_DestroySemaphore(reading.cartoon.spared);
     reading.classicImages = nullptr;
+    for (PackLookup* found : {&reading.classicFile, &reading.cartoonFile}) {
+        std::free(found->path);
+        *found = {};
+    }
     reading.progress = nullptr;
     reading.cartoon.progress = nullptr;
     reading.cartoon.spared = nullptr;
@@ -93,15 +90,36 @@ static bool classicReady() {
     return reading.classic == ClassicRead;
 }
 
+// The failing pack's one line: the first words, which scripts match, then the file and the reason.
+static void tellFailure(const char* firstWords, const char* name, const PackLookup* found, ReadFailure failure) {
+    char reason[2048];
+    if (found->failure != FileOpened) {
+        char* base = SDL_GetBasePath();
+        describeLookup(found, base, name, reason, sizeof reason);
+        SDL_free(base);
+    } else if (failure.part) {
+        size_t used = static_cast<size_t>(std::snprintf(reason, sizeof reason, "%s: ", found->path));
+        describeReadFailure(failure, reason + used, sizeof reason - used);
+    } else {
+        std::snprintf(reason, sizeof reason, "%s: its textures could not be made (%s)", found->path, SDL_GetError());
+    }
+    std::fprintf(stderr, "%s %s.\n", firstWords, reason);
+}
+
 bool loadPacks() {
     bool ok = classicReady() && (!reading.classicArt || buildResources(reading.classicImages));
-    if (!ok) std::fputs("Cannot read Void Magpie resources.\n", stderr);
+    if (!ok) {
+        ReadFailure failure = reading.classicImages ? reading.classicImages->failure : ReadFailure{"pack", ReadNoMemory};
+        tellFailure("Cannot read Void Magpie resources.", "void-magpie.dat", &reading.classicFile, failure);
+    }
     if (ok && !reading.classicArt) {
         // The textures follow the reading image by image; the pack's verdict comes at its end.
         bool built = buildCartoon(&reading.cartoon);
         waitForReading();
         ok = built && reading.cartoonRead;
-        if (!ok) std::fputs("Cannot read the Void Magpie remastered artwork.\n", stderr);
+        if (!ok)
+            tellFailure("Cannot read the Void Magpie remastered artwork.", "cartoon.dat.gz", &reading.cartoonFile,
+                        reading.cartoon.failure);
     }
     stopReadingPacks();
     return ok;
