@@ -14,14 +14,27 @@
 // Every case loads the default classic pack first, then a remastered pack made to match it.
 class Cartoon : public PackTest {
 protected:
-    bool loadBoth(const Bytes& classic, const Bytes& compressed) {
+    bool loadBoth(const Bytes& classic, const Bytes& compressed, ReadFailure* failure = nullptr) {
         if (!loadClassic(classic)) return false;
         gzFile stream = openGzipBytes(compressed);
         EXPECT_NE(stream, nullptr);
-        return stream && loadCartoon(stream);
+        return stream && loadCartoon(stream, failure);
     }
-    bool load(const Bytes& content) { return loadBoth(classicPack().bytes, gzipBytes(content, 1)); }
+    // Why the remastered file was refused, or none when it loads.
+    ReadFailure refusal(const Bytes& classic, const Bytes& compressed) {
+        ReadFailure failure = {};
+        bool loaded = loadBoth(classic, compressed, &failure);
+        EXPECT_EQ(loaded, failure.part == nullptr);
+        return failure;
+    }
+    ReadFailure contentRefusal(const Bytes& content) { return refusal(classicPack().bytes, gzipBytes(content, 1)); }
 };
+
+// Expects the refusal named by part and check; none for both: the pack loads.
+static void expectRefusal(ReadFailure failure, const char* part, const char* check) {
+    EXPECT_STREQ(failure.part, part);
+    EXPECT_STREQ(failure.check, check);
+}
 
 TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     ASSERT_TRUE(loadClassic(classicPack().bytes));
@@ -60,7 +73,7 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
 }
 
 TEST_F(Cartoon, GrayTwinsAreMadeOnceOnly) {
-    ASSERT_TRUE(load(cartoonPack().bytes));
+    ASSERT_EQ(contentRefusal(cartoonPack().bytes).part, nullptr);
     drawScene();
     EXPECT_EQ(a.art[2000].textures[1], nullptr);
     a.settings.grayscale = true;
@@ -82,30 +95,32 @@ TEST_F(Cartoon, ByteChanges) {
         const char* name;
         size_t offset;
         Bytes bytes;
-        bool loads;
+        const char* part; // the refusal, none when the pack loads
+        const char* check;
     };
+    const char* notTheSize = "size not the resource pack's";
     const size_t second = pack.sprites + 3 + 32 * 32 * 4;
     const Case cases[] = {
-        {"magic", 3, {'3'}, false},
-        {"one sprite fewer than the classic pack", pack.spriteCount, {1}, false},
-        {"one sprite more", pack.spriteCount, {3}, false},
-        {"an id the classic pack lacks", pack.sprites, {0xe9}, false},
-        {"an id beyond 4007", pack.sprites + 1, {0x10}, false},
-        {"the same id twice", second, {0xe8, 0x03}, false},
-        {"the two sprites swapped in order", 0, {}, true},
-        {"size 8 for a sprite of size 4", pack.sprites + 2, {8}, false},
-        {"size 0", pack.sprites + 2, {0}, false},
-        {"size 16 for a sprite of size 8", second + 2, {16}, false},
-        {"sprite pixel", pack.sprites + 3, {0x12, 0x34, 0x56, 0x00}, true},
-        {"title one wider", pack.title, {6}, false},
-        {"title one higher", pack.title + 2, {4}, false},
-        {"title at scale 2", pack.title + 4, {2}, false},
-        {"hall at scale 8", pack.hall + 4, {8}, false},
-        {"backdrop 511 wide", pack.backdrop, {0xff, 0x01}, false},
-        {"backdrop 383 high", pack.backdrop + 2, {0x7f}, false},
-        {"backdrop at scale 4", pack.backdrop + 4, {4}, false},
-        {"backdrop at scale 1", pack.backdrop + 4, {1}, false},
-        {"last glyph pixel", pack.bytes.size() - 1, {0}, true},
+        {"magic", 3, {'3'}, "magic", "not a remastered pack"},
+        {"one sprite fewer than the classic pack", pack.spriteCount, {1}, "sprite count", "not the resource pack's"},
+        {"one sprite more", pack.spriteCount, {3}, "sprite count", "not the resource pack's"},
+        {"an id the classic pack lacks", pack.sprites, {0xe9}, "sprites", "id not in the resource pack"},
+        {"an id beyond 4007", pack.sprites + 1, {0x10}, "sprites", "id past 4007"},
+        {"the same id twice", second, {0xe8, 0x03}, "sprites", "id given twice"},
+        {"the two sprites swapped in order", 0, {}, nullptr, nullptr},
+        {"size 8 for a sprite of size 4", pack.sprites + 2, {8}, "sprites", notTheSize},
+        {"size 0", pack.sprites + 2, {0}, "sprites", notTheSize},
+        {"size 16 for a sprite of size 8", second + 2, {16}, "sprites", notTheSize},
+        {"sprite pixel", pack.sprites + 3, {0x12, 0x34, 0x56, 0x00}, nullptr, nullptr},
+        {"title one wider", pack.title, {6}, "title picture", notTheSize},
+        {"title one higher", pack.title + 2, {4}, "title picture", notTheSize},
+        {"title at scale 2", pack.title + 4, {2}, "title picture", "wrong scale"},
+        {"hall at scale 8", pack.hall + 4, {8}, "hall picture", "wrong scale"},
+        {"backdrop 511 wide", pack.backdrop, {0xff, 0x01}, "backdrop", notTheSize},
+        {"backdrop 383 high", pack.backdrop + 2, {0x7f}, "backdrop", notTheSize},
+        {"backdrop at scale 4", pack.backdrop + 4, {4}, "backdrop", "wrong scale"},
+        {"backdrop at scale 1", pack.backdrop + 4, {1}, "backdrop", "wrong scale"},
+        {"last glyph pixel", pack.bytes.size() - 1, {0}, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +132,7 @@ TEST_F(Cartoon, ByteChanges) {
             bytes.erase(bytes.begin() + pack.sprites, bytes.begin() + second);
             bytes.insert(bytes.begin() + pack.title - first.size(), first.begin(), first.end());
         }
-        EXPECT_EQ(load(bytes), c.loads);
+        expectRefusal(contentRefusal(bytes), c.part, c.check);
     }
 }
 
@@ -128,13 +143,14 @@ TEST_F(Cartoon, ClassicFontMustHaveTheSamePitch) {
         int fontHeight;
         int slot;    // slot whose advance changes, or -1
         int advance; // its new advance
-        bool loads;
+        const char* check; // the refusal of the glyphs, none when the pack loads
     };
+    const char* notWide = "the resource pack's font is not 6 wide";
     const Case cases[] = {
-        {"12 high, advance 6", 12, -1, 6, true},
-        {"11 high", 11, -1, 6, false},
-        {"space advance 5", 12, 0, 5, false},
-        {"last glyph advance 7", 12, 160, 7, false},
+        {"12 high, advance 6", 12, -1, 6, nullptr},
+        {"11 high", 11, -1, 6, "the resource pack's font is not 12 high"},
+        {"space advance 5", 12, 0, 5, notWide},
+        {"last glyph advance 7", 12, 160, 7, notWide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,17 +163,17 @@ TEST_F(Cartoon, ClassicFontMustHaveTheSamePitch) {
             for (int slot = 0; slot < c.slot; slot++) at += 3 + classic.bytes[at] * c.fontHeight;
             classic.bytes[at + 2] = static_cast<uint8_t>(c.advance);
         }
-        EXPECT_EQ(loadBoth(classic.bytes, gzipBytes(cartoonPack(shape).bytes, 1)), c.loads);
+        expectRefusal(refusal(classic.bytes, gzipBytes(cartoonPack(shape).bytes, 1)), c.check ? "glyphs" : nullptr, c.check);
     }
 }
 
 TEST_F(Cartoon, ContentMustEndAfterTheLastGlyph) {
     Bytes content = cartoonPack().bytes;
     content.push_back(0);
-    EXPECT_FALSE(load(content));
+    expectRefusal(contentRefusal(content), "end", "bytes after the end");
     content.pop_back();
     content.pop_back();
-    EXPECT_FALSE(load(content));
+    expectRefusal(contentRefusal(content), "glyphs", "ends early");
 }
 
 // Damage to the gzip trailer (checksum, length, or the file cut inside it) is a failure
@@ -168,7 +184,9 @@ TEST_F(Cartoon, DamagedTrailerFails) {
     for (size_t back = 1; back <= 8; back++) {
         Bytes bytes = file;
         bytes[bytes.size() - back] ^= 0x40;
-        EXPECT_FALSE(loadBoth(classic, bytes)) << "byte " << back << " from the end";
+        SCOPED_TRACE(back);
+        // zlib checks the trailer as it inflates the last bytes.
+        expectRefusal(refusal(classic, bytes), "glyphs", "compressed data damaged");
     }
     ASSERT_TRUE(loadBoth(classic, file));
 }
@@ -185,7 +203,13 @@ TEST_F(Cartoon, EveryCutFailsAndClosesTheFile) {
     for (size_t length = 0; length < file.size(); length += length < 32 || length + 16 >= file.size() ? 1 : 31) {
         gzFile stream = openGzipBytes(Bytes(file.begin(), file.begin() + length));
         ASSERT_NE(stream, nullptr);
-        ASSERT_FALSE(loadCartoon(stream)) << length << " of " << file.size();
+        ReadFailure failure = {};
+        ASSERT_FALSE(loadCartoon(stream, &failure)) << length << " of " << file.size();
+        // A cut after the last content byte (in the trailer, or in the deflate stream's end) shows only
+        // when the file is closed, after every image has been read.
+        std::string check = failure.check ? failure.check : "";
+        if (length + 8 > file.size()) ASSERT_EQ(check, "gzip trailer cut or damaged") << length;
+        else ASSERT_TRUE(check == "ends early" || check == "gzip trailer cut or damaged") << length << " " << check;
         ASSERT_EQ(openFileCount(), files) << length;
     }
     EXPECT_TRUE(loadCartoon(openGzipBytes(file)));

@@ -7,7 +7,23 @@
 #include "support/loadtest.h"
 #include "support/readback.h"
 
-class Resources : public PackTest {};
+class Resources : public PackTest {
+protected:
+    // Loads the bytes into a fresh state; why they were refused, or none when they load.
+    ReadFailure refusal(const Bytes& bytes) {
+        freshState();
+        ReadFailure failure = {};
+        bool loaded = loadResources(openBytes(bytes), true, &failure);
+        EXPECT_EQ(loaded, failure.part == nullptr);
+        return failure;
+    }
+};
+
+// Expects the refusal named by part and check; none for both: the bytes load.
+static void expectRefusal(ReadFailure failure, const char* part, const char* check) {
+    EXPECT_STREQ(failure.part, part);
+    EXPECT_STREQ(failure.check, check);
+}
 
 static void textureSize(SDL_Texture* texture, int w, int h) {
     ASSERT_NE(texture, nullptr);
@@ -72,39 +88,40 @@ TEST_F(Resources, OneByteChanges) {
         const char* name;
         size_t offset;
         uint8_t value;
-        bool loads;
+        const char* part; // the refusal, none when the pack loads
+        const char* check;
     };
     const size_t secondSprite = pack.sprites + 3 + 16;
     const size_t firstInk = pack.glyphs + 3 + 3; // slot 0 has no bitmap
     const Case cases[] = {
-        {"magic", 0, 'X', false},
-        {"palette colour", pack.palette + 5, 0xff, true},
-        {"sprite count 0", pack.spriteCount, 0, false},
-        {"sprite count 3", pack.spriteCount, 3, false},
-        {"sprite count 258", pack.spriteCount + 1, 1, false},
-        {"sprite id 4328", pack.sprites + 1, 0x10, false},
-        {"sprite id 976", secondSprite + 1, 0x03, true},
-        {"sprite id 2001", secondSprite, 0xd1, true},
-        {"sprite size 12", pack.sprites + 2, 12, false},
-        {"sprite size 0", pack.sprites + 2, 0, false},
-        {"pixel index 15", pack.sprites + 3, 15, true},
-        {"pixel index 16", pack.sprites + 3, 16, false},
-        {"pixel index 255", secondSprite + 3 + 63, 255, false},
-        {"font height 0", pack.fontHeight, 0, false},
-        {"font height 17", pack.fontHeight, 17, false},
-        {"glyph width 17", pack.glyphs, 17, false},
-        {"glyph advance 0", pack.glyphs + 2, 0, false},
-        {"glyph advance 17", pack.glyphs + 2, 17, false},
-        {"glyph advance 16", pack.glyphs + 2, 16, true},
-        {"glyph offset 254", pack.glyphs + 1, 254, true},
-        {"glyph ink 0x80", firstInk, 0x80, true},
-        {"last glyph advance 0", pack.title - 2 * 12 - 1, 0, false},
-        {"title width 0", pack.title, 0, false},
-        {"title width 517", pack.title + 1, 2, false},
-        {"title height 0", pack.title + 2, 0, false},
-        {"hall width 0", pack.hall, 0, false},
-        {"hall pixel", pack.hall + 4, 0x12, true},
-        {"last waveform sample", pack.bytes.size() - 1, 0, true},
+        {"magic", 0, 'X', "magic", "not a resource pack"},
+        {"palette colour", pack.palette + 5, 0xff, nullptr, nullptr},
+        {"sprite count 0", pack.spriteCount, 0, "sprite count", "not 1..64"},
+        {"sprite count 3", pack.spriteCount, 3, "sprites", "size not 4, 8 or 16"}, // the font read as a sprite
+        {"sprite count 258", pack.spriteCount + 1, 1, "sprite count", "not 1..64"},
+        {"sprite id 4328", pack.sprites + 1, 0x10, "sprites", "id past 4007"},
+        {"sprite id 976", secondSprite + 1, 0x03, nullptr, nullptr},
+        {"sprite id 2001", secondSprite, 0xd1, nullptr, nullptr},
+        {"sprite size 12", pack.sprites + 2, 12, "sprites", "size not 4, 8 or 16"},
+        {"sprite size 0", pack.sprites + 2, 0, "sprites", "size not 4, 8 or 16"},
+        {"pixel index 15", pack.sprites + 3, 15, nullptr, nullptr},
+        {"pixel index 16", pack.sprites + 3, 16, "sprites", "palette index past 15"},
+        {"pixel index 255", secondSprite + 3 + 63, 255, "sprites", "palette index past 15"},
+        {"font height 0", pack.fontHeight, 0, "font", "height not 1..16"},
+        {"font height 17", pack.fontHeight, 17, "font", "height not 1..16"},
+        {"glyph width 17", pack.glyphs, 17, "glyphs", "width past 16"},
+        {"glyph advance 0", pack.glyphs + 2, 0, "glyphs", "advance not 1..16"},
+        {"glyph advance 17", pack.glyphs + 2, 17, "glyphs", "advance not 1..16"},
+        {"glyph advance 16", pack.glyphs + 2, 16, nullptr, nullptr},
+        {"glyph offset 254", pack.glyphs + 1, 254, nullptr, nullptr},
+        {"glyph ink 0x80", firstInk, 0x80, nullptr, nullptr},
+        {"last glyph advance 0", pack.title - 2 * 12 - 1, 0, "glyphs", "advance not 1..16"},
+        {"title width 0", pack.title, 0, "title picture", "width not 1..512"},
+        {"title width 517", pack.title + 1, 2, "title picture", "width not 1..512"},
+        {"title height 0", pack.title + 2, 0, "title picture", "height not 1..384"},
+        {"hall width 0", pack.hall, 0, "hall picture", "width not 1..512"},
+        {"hall pixel", pack.hall + 4, 0x12, nullptr, nullptr},
+        {"last waveform sample", pack.bytes.size() - 1, 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +129,7 @@ TEST_F(Resources, OneByteChanges) {
         ASSERT_LT(c.offset, bytes.size());
         ASSERT_NE(bytes[c.offset], c.value);
         bytes[c.offset] = c.value;
-        EXPECT_EQ(loadClassic(bytes), c.loads);
+        expectRefusal(refusal(bytes), c.part, c.check);
     }
     loadClassic(pack.bytes);
     EXPECT_EQ(a.glyphs[0].offset, 0);
@@ -131,8 +148,9 @@ TEST_F(Resources, LimitsOfCountsIdsSizesAndPictures) {
     struct Case {
         const char* name;
         PackShape shape;
-        bool loads;
-        int titleX; // checked when the pack loads
+        const char* part; // the refusal, none when the pack loads
+        const char* check;
+        int titleX;       // checked when the pack loads
     };
     auto shape = [](auto change) {
         PackShape s;
@@ -141,25 +159,26 @@ TEST_F(Resources, LimitsOfCountsIdsSizesAndPictures) {
         return s;
     };
     const Case cases[] = {
-        {"one sprite", shape([&](PackShape& s) { s.sprites = sprites(1); }), true, 253},
-        {"64 sprites", shape([&](PackShape& s) { s.sprites = sprites(64); }), true, 253},
-        {"65 sprites", shape([&](PackShape& s) { s.sprites = sprites(65); }), false, 0},
-        {"ids 0 and 4007", shape([](PackShape& s) { s.sprites = {{0, 16}, {4007, 4}}; }), true, 253},
-        {"id 4008", shape([](PackShape& s) { s.sprites = {{4008, 4}}; }), false, 0},
-        {"the same id twice", shape([](PackShape& s) { s.sprites = {{7, 4}, {7, 8}}; }), false, 0},
-        {"font height 1", shape([](PackShape& s) { s.fontHeight = 1; }), true, 253},
-        {"font height 16, glyphs 16 wide", shape([](PackShape& s) { s.fontHeight = s.glyphWidth = 16; }), true, 253},
-        {"glyphs 17 wide", shape([](PackShape& s) { s.glyphWidth = 17; }), false, 0},
-        {"512 x 384 title", shape([](PackShape& s) { s.titleW = 512, s.titleH = 384; }), true, 0},
-        {"300 x 200 title", shape([](PackShape& s) { s.titleW = 300, s.titleH = 200; }), true, 106},
-        {"1 x 1 title", shape([](PackShape& s) { s.titleW = 1, s.titleH = 1; }), true, 255},
-        {"513 wide title", shape([](PackShape& s) { s.titleW = 513; }), false, 0},
-        {"385 high hall", shape([](PackShape& s) { s.hallH = 385; }), false, 0},
+        {"one sprite", shape([&](PackShape& s) { s.sprites = sprites(1); }), nullptr, nullptr, 253},
+        {"64 sprites", shape([&](PackShape& s) { s.sprites = sprites(64); }), nullptr, nullptr, 253},
+        {"65 sprites", shape([&](PackShape& s) { s.sprites = sprites(65); }), "sprite count", "not 1..64", 0},
+        {"ids 0 and 4007", shape([](PackShape& s) { s.sprites = {{0, 16}, {4007, 4}}; }), nullptr, nullptr, 253},
+        {"id 4008", shape([](PackShape& s) { s.sprites = {{4008, 4}}; }), "sprites", "id past 4007", 0},
+        {"the same id twice", shape([](PackShape& s) { s.sprites = {{7, 4}, {7, 8}}; }), "sprites", "id given twice", 0},
+        {"font height 1", shape([](PackShape& s) { s.fontHeight = 1; }), nullptr, nullptr, 253},
+        {"font height 16, glyphs 16 wide", shape([](PackShape& s) { s.fontHeight = s.glyphWidth = 16; }), nullptr, nullptr,
+         253},
+        {"glyphs 17 wide", shape([](PackShape& s) { s.glyphWidth = 17; }), "glyphs", "width past 16", 0},
+        {"512 x 384 title", shape([](PackShape& s) { s.titleW = 512, s.titleH = 384; }), nullptr, nullptr, 0},
+        {"300 x 200 title", shape([](PackShape& s) { s.titleW = 300, s.titleH = 200; }), nullptr, nullptr, 106},
+        {"1 x 1 title", shape([](PackShape& s) { s.titleW = 1, s.titleH = 1; }), nullptr, nullptr, 255},
+        {"513 wide title", shape([](PackShape& s) { s.titleW = 513; }), "title picture", "width not 1..512", 0},
+        {"385 high hall", shape([](PackShape& s) { s.hallH = 385; }), "hall picture", "height not 1..384", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(loadClassic(classicPack(c.shape).bytes), c.loads);
-        if (!c.loads) continue;
+        expectRefusal(refusal(classicPack(c.shape).bytes), c.part, c.check);
+        if (c.part) continue;
         EXPECT_EQ(a.pictureRects[0].x, c.titleX);
         EXPECT_EQ(a.art[c.shape.sprites[0].id].size, c.shape.sprites[0].size);
     }
@@ -173,7 +192,7 @@ TEST_F(Resources, EveryProperPrefixFailsAndTrailingBytesPass) {
     Bytes bytes = classicPack(shape).bytes;
     int files = openFileCount();
     for (size_t length = 0; length < bytes.size(); length++) {
-        ASSERT_FALSE(loadClassic(Bytes(bytes.begin(), bytes.begin() + length))) << length;
+        ASSERT_STREQ(refusal(Bytes(bytes.begin(), bytes.begin() + length)).check, "ends early") << length;
         ASSERT_EQ(openFileCount(), files) << length;
     }
     ASSERT_TRUE(loadClassic(bytes));
