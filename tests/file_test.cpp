@@ -147,3 +147,56 @@ TEST_F(FileTest, ReplaceOfBareNamesUsesTheWorkingFolder) {
     EXPECT_TRUE(replaced);
     EXPECT_EQ(readBytes(path("a.txt")), "new");
 }
+
+// Only a regular file within its reader's bound is opened for reading; anything else is refused at
+// once, with the reason, and a FIFO without a writer never makes the open wait.
+TEST_F(FileTest, ReadingOpensOnlyRegularFilesOfASaneSize) {
+    writeBytes(path("six.txt"), "sixsix");
+    ASSERT_EQ(mkdir(path("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("six.txt", path("link").c_str()), 0);
+    ASSERT_EQ(symlink("gone.txt", path("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("loop", path("loop").c_str()), 0); // cannot be opened, even by root
+    struct Case {
+        std::string path;
+        int64_t mostBytes;
+        FileFailure failure;
+    };
+    const Case cases[] = {
+        {path("six.txt"), 6, FileOpened},
+        {path("link"), 6, FileOpened},
+        {path("six.txt"), 5, FileTooLarge},
+        {path("folder"), 6, FileNotRegular},
+        {path("fifo"), 6, FileNotRegular},
+        {"/dev/null", 6, FileNotRegular},
+        {path("gone.txt"), 6, FileMissing},
+        {path("dangling"), 6, FileMissing},
+        {path("six.txt/inside"), 6, FileMissing},
+        {path("loop"), 6, FileUnreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        FileFailure failure = FileOpened;
+        FILE* file = fileOpenRegular(c.path.c_str(), "r", c.mostBytes, &failure);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(file != nullptr, c.failure == FileOpened);
+        if (file) {
+            char text[7] = {};
+            EXPECT_EQ(std::fread(text, 1, 6, file), 6u);
+            EXPECT_STREQ(text, "sixsix");
+            std::fclose(file);
+        }
+        failure = FileOpened;
+        gzFile gzip = fileOpenGzip(c.path.c_str(), c.mostBytes, &failure);
+        EXPECT_EQ(failure, c.failure);
+        if (gzip) gzclose(gzip);
+        // The reading mode of the general open is as careful, without a bound.
+        file = fileOpen(c.path.c_str(), "r");
+        EXPECT_EQ(file != nullptr, c.failure == FileOpened || c.failure == FileTooLarge);
+        if (file) std::fclose(file);
+    }
+    EXPECT_EQ(fileOpenRegular(path("six.txt").c_str(), "r+", 6), nullptr);
+    EXPECT_EQ(fileOpenRegular(path("six.txt").c_str(), "w", 6), nullptr);
+    EXPECT_EQ(readBytes(path("six.txt")), "sixsix");
+    EXPECT_STREQ(fileFailureText(FileNotRegular), "not a regular file");
+}
