@@ -72,10 +72,12 @@ TEST_F(StartPacks, APackThatFailsLateIsReportedOnce) {
     struct Case {
         const char* name;
         Bytes bytes;
+        const char* reason;
     };
     const Case cases[] = {
-        {"trailer missing: every image reads first", Bytes(cartoon.begin(), cartoon.end() - 8)},
-        {"cut inside the glyphs", gzipBytes(Bytes(content.begin(), content.end() - 5000))},
+        {"trailer missing: every image reads first", Bytes(cartoon.begin(), cartoon.end() - 8),
+         "damaged at the end (gzip trailer cut or damaged)"},
+        {"cut inside the glyphs", gzipBytes(Bytes(content.begin(), content.end() - 5000)), "damaged at the glyphs (ends early)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +86,7 @@ TEST_F(StartPacks, APackThatFailsLateIsReportedOnce) {
         startReadingPacks(false);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(loadPacks());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot read the Void Magpie remastered artwork.\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Cannot read the Void Magpie remastered artwork. assets/cartoon.dat.gz: ") + c.reason + ".\n");
     }
 }

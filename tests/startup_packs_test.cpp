@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shell/build_info.h"
 #include "support/packwriter.h"
 
-static const char* resourcesMessage = "Cannot read Void Magpie resources.\n";
-static const char* artworkMessage = "Cannot read the Void Magpie remastered artwork.\n";
+// The first words of each pack's failure line, which scripts match; the file and the reason follow.
+static const char* resourcesMessage = "Cannot read Void Magpie resources. ";
+static const char* artworkMessage = "Cannot read the Void Magpie remastered artwork. ";
 
 class StartUp : public ::testing::Test {
 protected:
@@ -57,21 +59,30 @@ TEST_F(StartUp, PackLookUpAndFailures) {
         const char* name;
         std::vector<std::pair<const char*, const Bytes*>> files;
         const char* arguments;
-        const char* message; // the one line expected, or none when both packs must load
+        const char* message; // the first words of the one line expected, or none when both packs must load
+        std::string reason;  // what follows them, up to the full stop
     };
+    const std::string beside = folder + "/";
     const Case cases[] = {
-        {"no packs at all", {}, "", resourcesMessage},
-        {"no remastered pack", {{"assets/void-magpie.dat", &classic}}, "", artworkMessage},
+        {"no packs at all", {}, "", resourcesMessage,
+         "void-magpie.dat: missing (looked for " + beside + "void-magpie.dat, " + beside + MAGPIE_DATA_FROM_BIN +
+             "void-magpie.dat, assets/void-magpie.dat)"},
+        {"no remastered pack", {{"assets/void-magpie.dat", &classic}}, "", artworkMessage,
+         "cartoon.dat.gz: missing (looked for " + beside + "cartoon.dat.gz, " + beside + MAGPIE_DATA_FROM_BIN +
+             "cartoon.dat.gz, assets/cartoon.dat.gz)"},
         {"classic art never opens the remastered pack",
-         {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &damagedCartoon}}, "--classic-art", nullptr},
-        {"both under assets/", {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &cartoon}}, "", nullptr},
-        {"both beside the program", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoon}}, "", nullptr},
+         {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &damagedCartoon}}, "--classic-art", nullptr, ""},
+        {"both under assets/", {{"assets/void-magpie.dat", &classic}, {"assets/cartoon.dat.gz", &cartoon}}, "", nullptr,
+         ""},
+        {"both beside the program", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoon}}, "", nullptr, ""},
         {"a damaged pack beside the program wins over a good one under assets/",
-         {{"void-magpie.dat", &damaged}, {"assets/void-magpie.dat", &classic}}, "--classic-art", resourcesMessage},
+         {{"void-magpie.dat", &damaged}, {"assets/void-magpie.dat", &classic}}, "--classic-art", resourcesMessage,
+         beside + "void-magpie.dat: damaged at the magic (not a resource pack)"},
         {"a damaged remastered pack", {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &damagedCartoon}}, "",
-         artworkMessage},
+         artworkMessage, beside + "cartoon.dat.gz: damaged at the magic (not a remastered pack)"},
         {"a remastered pack that fails only at its end",
-         {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoonWithoutTrailer}}, "", artworkMessage},
+         {{"void-magpie.dat", &classic}, {"cartoon.dat.gz", &cartoonWithoutTrailer}}, "", artworkMessage,
+         beside + "cartoon.dat.gz: damaged at the end (gzip trailer cut or damaged)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +91,7 @@ TEST_F(StartUp, PackLookUpAndFailures) {
         std::string errors;
         int status = run(c.arguments, &errors);
         if (c.message) {
-            EXPECT_EQ(errors, c.message);
+            EXPECT_EQ(errors, c.message + c.reason + ".\n");
             EXPECT_EQ(status, 1);
         } else {
             // What the smoke test says after loading belongs to other checks; no pack may complain.

@@ -74,7 +74,8 @@ printf 'XXXX' > assets/void-magpie.dat
 "$game" --smoke --classic-art > /dev/null 2>&1 || fail "a damaged pack under assets/ won over the installed one"
 printf 'XXXX' > "$root/moved/bin/void-magpie.dat"
 errors=$("$game" --smoke --classic-art 2>&1 > /dev/null)
-[ "$errors" = "Cannot read Void Magpie resources." ] || fail "a damaged pack beside the executable was not read first: $errors"
+[ "$errors" = "Cannot read Void Magpie resources. $root/moved/bin/void-magpie.dat: damaged at the magic (not a resource pack)." ] ||
+  fail "a damaged pack beside the executable was not read first: $errors"
 
 [ "$failures" -eq 0 ] && echo "installed, validated and ran from $root/elsewhere"
 exit $((failures > 0))

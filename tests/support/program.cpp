@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "support/tempdir.h"
 
@@ -49,6 +50,21 @@ ProgramRun finishGame(pid_t pid, const std::string& folder, int seconds) {
     }
     int status = ended == pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, readBytes(folder + "out.txt"), readBytes(folder + "err.txt")};
+}
+
+// True once the process catches SIGTERM.
+static bool catchesTerm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+ProgramRun quitGame(pid_t pid, const std::string& folder, int seconds) {
+    for (int tries = 0; tries < seconds * 10 && !catchesTerm(pid); tries++) usleep(100000);
+    kill(pid, SIGTERM);
+    return finishGame(pid, folder, seconds);
 }
 
 ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,

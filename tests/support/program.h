@@ -17,6 +17,9 @@ struct ProgramRun {
 pid_t startGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder);
 // Waits for it to end; a hang guard kills it after the given seconds. Reads back its output.
 ProgramRun finishGame(pid_t pid, const std::string& folder, int seconds = 120);
+// Quits a game started without --smoke as a desktop would: waits until SDL has turned SIGTERM into a
+// quit request, sends it, then finishGame.
+ProgramRun quitGame(pid_t pid, const std::string& folder, int seconds = 120);
 // startGame, then finishGame.
 ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
                    int seconds = 120);

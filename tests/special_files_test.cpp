@@ -1,0 +1,77 @@
+// A FIFO or a folder where the game expects one of the files it reads: the real program refuses it
+// at once, with one line naming it, and never waits on it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/packwriter.h"
+#include "support/program.h"
+#include "support/tempdir.h"
+
+// A copy of the program in the folder, so that "beside the executable" is the folder, with small
+// packs beside it.
+class SpecialFiles : public TempDirTest {
+protected:
+    std::string build;
+
+    void SetUp() override {
+        TempDirTest::SetUp();
+        const char* built = std::getenv("MAGPIE_BUILD_DIR");
+        ASSERT_NE(built, nullptr);
+        build = built;
+        ASSERT_EQ(std::system(("cp '" + build + "/void-magpie' '" + dir + "'").c_str()), 0);
+        // startGame runs the program of this folder.
+        setenv("MAGPIE_BUILD_DIR", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("MAGPIE_BUILD_DIR", build.c_str(), 1);
+        TempDirTest::TearDown();
+    }
+};
+
+TEST_F(SpecialFiles, AreRefusedWithOneLineAndNeverWaitedOn) {
+    enum Kind { Fifo, Folder };
+    struct Case {
+        const char* name; // in the folder
+        Kind kind;
+        bool smoke;          // else an ordinary run, quit as a desktop would
+        int status;          // the exit status
+        const char* message; // the line's first words; the name and the reason follow
+    };
+    const char* resources = "Cannot read Void Magpie resources. ";
+    const char* artwork = "Cannot read the Void Magpie remastered artwork. ";
+    const Case cases[] = {
+        {"void-magpie.dat", Fifo, true, 1, resources},
+        {"void-magpie.dat", Folder, true, 1, resources},
+        {"cartoon.dat.gz", Fifo, true, 1, artwork},
+        {"cartoon.dat.gz", Folder, true, 1, artwork},
+        {"void-magpie-icon.bmp", Fifo, true, 0, "The window icon is not used: "},
+        {"gamecontrollerdb.txt", Fifo, false, 0, "The controller mappings file is not used: "},
+        {"gamecontrollerdb.txt", Folder, false, 0, "The controller mappings file is not used: "},
+        {"data/Void Magpie/Void Magpie/arcade.txt", Fifo, false, 0, nullptr}, // what is said belongs to the settings
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.kind == Fifo ? " as a FIFO" : " as a folder"));
+        ASSERT_EQ(std::system(("rm -rf '" + dir + "'*.dat* '" + dir + "'*.bmp '" + dir + "'*.txt '" + dir + "data'").c_str()), 0);
+        ASSERT_TRUE(writeBytes(path("void-magpie.dat").c_str(), classicPack().bytes));
+        ASSERT_TRUE(writeBytes(path("cartoon.dat.gz").c_str(), gzipBytes(cartoonPack().bytes)));
+        ASSERT_EQ(std::system(("mkdir -p '" + dir + "data/Void Magpie/Void Magpie'").c_str()), 0);
+        std::string file = path(c.name);
+        std::remove(file.c_str());
+        ASSERT_EQ(c.kind == Fifo ? mkfifo(file.c_str(), 0644) : mkdir(file.c_str(), 0755), 0);
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir + "data"};
+        ProgramRun run = c.smoke ? runGame({"--smoke"}, env, dir, 60) : quitGame(startGame({"--mute"}, env, dir), dir, 60);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (!c.message) continue;
+        std::string line = c.message + file + ": not a regular file.\n";
+        // A pack's refusal is all that is said; the others are one line among what the run says.
+        if (c.status == 1) {
+            EXPECT_EQ(run.err, line);
+        } else {
+            EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+        }
+    }
+}
