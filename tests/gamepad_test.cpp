@@ -368,7 +368,7 @@ TEST_F(Gamepad, MappingsFileBesideThePacks) {
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(chdir(working.c_str()), 0);
-    startPads(openPackFile(nullptr, "gamecontrollerdb.txt"));
+    startPads(openOptionalFile(nullptr, "gamecontrollerdb.txt", 1 << 20, "The controller mappings file"));
     ASSERT_EQ(chdir(previous), 0);
     pump();
     ASSERT_NE(a.pads[0].controller, nullptr);
