@@ -56,10 +56,11 @@ static FILE* openStream(const char* path, const char* mode) {
 // There are no FIFOs to wait on here, but a name may still be a folder or a device such as NUL.
 static int openRegular(const char* path, bool binary, int64_t mostBytes, FileFailure* failure) {
     wchar_t* widePath = widen(path);
-    int descriptor = widePath ? _wopen(widePath, _O_RDONLY | _O_NOINHERIT | (binary ? _O_BINARY : _O_TEXT)) : -1;
+    bool named = widePath != nullptr;
+    int descriptor = named ? _wopen(widePath, _O_RDONLY | _O_NOINHERIT | (binary ? _O_BINARY : _O_TEXT)) : -1;
     std::free(widePath);
     if (descriptor < 0) {
-        *failure = !widePath || errno == ENOENT ? FileMissing : FileUnreadable;
+        *failure = !named || errno == ENOENT ? FileMissing : FileUnreadable;
         return -1;
     }
     struct _stat64 info;

@@ -99,7 +99,7 @@ static void tellFailure(const char* firstWords, const char* name, const PackLook
         SDL_free(base);
     } else if (failure.part) {
         size_t used = static_cast<size_t>(std::snprintf(reason, sizeof reason, "%s: ", found->path));
-        describeReadFailure(failure, reason + used, sizeof reason - used);
+        if (used < sizeof reason) describeReadFailure(failure, reason + used, sizeof reason - used);
     } else {
         std::snprintf(reason, sizeof reason, "%s: its textures could not be made (%s)", found->path, SDL_GetError());
     }
