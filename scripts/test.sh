@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test twice: an ordinary build, then one with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors; the long
-# runs (ctest -L long) are left out.
+# runs (ctest -L long) are left out. Last, the fuzz targets: a clang build of their own, each
+# corpus replayed and each target fuzzed for 30 seconds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -12,3 +13,10 @@ jobs=$(nproc)
 
 "$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" -LE long)
+
+# The same folder and settings as scripts/fuzz.sh, which can then start from this build. Only the
+# fuzz targets are built: the rest of the project is already checked by the two builds above.
+CXX=clang++ CC=clang cmake -S "$top" -B "$top/build-fuzz" -DMAGPIE_FUZZ=ON -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
+(cd "$top/build-fuzz" && ctest --output-on-failure -L fuzz)

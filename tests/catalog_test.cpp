@@ -8,32 +8,8 @@
 #include "support/fixture.h"
 #include "text/catalog.h"
 #include "text/font.h"
+#include "text/message_width.h"
 #include "text/utf8.h"
-
-// Greatest width of each row in font pixels at scale 1, from where the screens draw it.
-static int32_t widthLimit(int32_t row) {
-    switch (row) {
-    case 0: case 1: case 2: case 3: case 4: return 180; // title-menu items
-    case 5: return 120;                                  // release line, the credit follows
-    case 7: return 186;                                  // hall heading at scale 2 inside its 372-pixel box
-    case 10: case 40: return 244;                        // headings at scale 2
-    case 11: case 12: case 15: case 18: case 23: case 25: case 27: case 29: case 30:
-        return 200;                                      // preference labels from x 100 end by the values at x 300
-    case 13: case 14: case 17: case 19: case 20: case 21: case 22: case 26: case 28:
-    case 54: case 55: case 56: case 57: case 58:
-        return 124;                                      // values from x 300 end inside the bar at x 424
-    case 16: return 121;                                 // GRAYSCALE value
-    case 24: return 130;                                 // key prompt; the French one reaches 2 pixels past the bar
-    case 39: return 240;                                 // the credit follows on the same line
-    case 42: case 43: case 44: return 72;                // head-up display labels on one line with numbers
-    case 45: return 105;                                 // heat label left of the gauge at x 126
-    case 46: return 240;                                 // from x 252 right of the gauge
-    case 47: case 48: case 49: case 51: case 52: return 366; // lines of the message box ("%d" stands for two digits)
-    case 50: return 183;                                 // GAME OVER at scale 2 in the message box
-    case 53: return 96;                                  // stands for a name, 16 characters at most
-    }
-    return 488; // centred lines of a whole screen, with a margin
-}
 
 // Lower-case letters of the font: ASCII a..z and Latin-1 ß..ÿ except ÷.
 static bool lowerCase(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
@@ -68,7 +44,7 @@ TEST_F(Catalog, EveryCellIsDrawableCapitalisedAndFitsItsPlace) {
                 EXPECT_GE(glyphIndex(c), 0) << cell << " U+" << std::hex << c;
                 EXPECT_FALSE(lowerCase(c)) << cell;
             }
-            EXPECT_LE(textWidth(cell.c_str(), 1), widthLimit(row)) << cell;
+            EXPECT_LE(textWidth(cell.c_str(), 1), maxMessageWidth(row)) << cell;
         }
         EXPECT_LE(textWidth(languageName(language), 1), 124) << languageName(language);
         EXPECT_NE(std::strstr(message(language, 29), "VOID MAGPIE"), nullptr);

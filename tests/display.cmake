@@ -1,5 +1,6 @@
 # Frames through SDL's OpenGL renderer and its software renderer, in a virtual X server with Mesa's
-# OpenGL (llvmpipe). Mesa keeps allocations until exit, so leak checking is off for this one.
+# OpenGL (llvmpipe). Mesa keeps allocations until exit in code it has unloaded by then, where no
+# suppression can name it, so leak checking is off for this one.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN AND TARGET packs)
   add_executable(render_paths ${CMAKE_CURRENT_SOURCE_DIR}/display/render_paths.cpp)
@@ -7,6 +8,6 @@ if(XVFB_RUN AND TARGET packs)
   add_dependencies(render_paths packs)
   add_test(NAME RenderPaths COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:render_paths>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(RenderPaths PROPERTIES TIMEOUT 300
-    ENVIRONMENT "MAGPIE_BUILD_DIR=${CMAKE_BINARY_DIR};ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  string(REPLACE "detect_leaks=1" "detect_leaks=0" env "${MAGPIE_SANITIZER_ENV}")
+  set_tests_properties(RenderPaths PROPERTIES TIMEOUT 300 ENVIRONMENT "MAGPIE_BUILD_DIR=${CMAKE_BINARY_DIR};${env}")
 endif()

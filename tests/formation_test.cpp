@@ -6,6 +6,7 @@
 
 #include "game/formation.h"
 #include "game/movement.h"
+#include "game/step.h"
 #include "support/replay.h"
 
 namespace {
@@ -78,10 +79,25 @@ TEST(Formation, CircleIsTheIntegerPartOfRadius120) {
     }
 }
 
+// With every enemy ready to fire, a wave has at most its allowance of shots in flight at once:
+// six on waves 1, 7 and 11, eight on wave 2, ten on the others. Shots still flying count.
 TEST(Formation, EnemyShotLimit) {
-    const struct { int32_t wave, limit; } cases[] = {
-        {1, 6}, {7, 6}, {11, 6}, {2, 8}, {3, 10}, {14, 10}, {0, 10}, {12, 10}, {99, 10}};
-    for (const auto& c : cases) EXPECT_EQ(enemyShotLimit(c.wave), c.limit) << c.wave;
+    const int32_t allowance[Waves] = {6, 8, 10, 10, 10, 10, 6, 10, 10, 10, 6, 10, 10, 10};
+    for (int32_t wave = 1; wave <= Waves; wave++) {
+        SCOPED_TRACE(wave);
+        Game g;
+        startGame(&g, 1, wave);
+        scene(&g, ScenePlay);
+        for (int tick = 0; tick < 2; tick++) {
+            for (int32_t i = 0; i < g.enemyCount; i++) g.enemies[i].fireTimer = 0;
+            step(&g, 0);
+            int32_t flying = 0;
+            for (const Shot& shot : g.enemyShots) flying += shot.active;
+            EXPECT_EQ(flying, allowance[wave - 1]) << "tick " << tick;
+        }
+    }
+    // A wave number outside the table, as a damaged record could hold, gets the widest allowance.
+    for (int32_t wave : {0, 99}) EXPECT_EQ(enemyShotLimit(wave), 10) << wave;
 }
 
 TEST(Formation, StaircaseFoldsBackAtTheRightEdge) {

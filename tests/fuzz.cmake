@@ -2,9 +2,9 @@
 #
 # With clang and MAGPIE_FUZZ=ON each target is a libFuzzer program: one test replays its corpus,
 # another fuzzes it for 30 seconds from that corpus (new inputs go to the build folder, never into
-# the sources). In every other build the same targets are linked to a plain driver that replays the
-# corpus, and the ordinary (g++) build adds one more test that configures a clang build of its own,
-# builds the libFuzzer targets and runs both kinds of test there, so that the fuzz build cannot rot.
+# the sources); the target fuzz_targets builds them all. scripts/test.sh makes that build, in
+# build-fuzz, as a step of its own and runs its tests (label fuzz), so that the fuzz build cannot rot.
+# In every other build the same targets are linked to a plain driver that replays the corpus.
 # Longer campaigns: scripts/fuzz.sh.
 
 set(MAGPIE_FUZZ_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
@@ -28,12 +28,14 @@ target_link_libraries(fuzz_seeds PRIVATE magpie)
 
 if(MAGPIE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   target_compile_options(magpie PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  add_custom_target(fuzz_targets)
   foreach(name ${MAGPIE_FUZZ_TARGETS})
     add_executable(${name}_fuzz ${MAGPIE_FUZZ_DIR}/${name}_fuzz.cpp ${MAGPIE_FUZZ_SUPPORT})
     target_include_directories(${name}_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name}_fuzz PRIVATE magpie)
+    add_dependencies(fuzz_targets ${name}_fuzz)
     set(corpus ${MAGPIE_FUZZ_DIR}/corpus/${name})
     set(dict ${MAGPIE_FUZZ_DIR}/dict/${name}.dict)
     add_test(NAME fuzz_${name}_corpus COMMAND ${name}_fuzz -runs=0 ${corpus})
@@ -52,15 +54,4 @@ else()
     add_test(NAME fuzz_${name}_replay COMMAND ${name}_replay ${MAGPIE_FUZZ_DIR}/corpus/${name})
     set_tests_properties(fuzz_${name}_replay PROPERTIES ENVIRONMENT "${MAGPIE_TEST_ENV}")
   endforeach()
-
-  find_program(MAGPIE_CLANGXX clang++)
-  if(MAGPIE_CLANGXX AND NOT MAGPIE_SANITIZE)
-    set(fuzz_build ${CMAKE_BINARY_DIR}/fuzz-clang)
-    list(TRANSFORM MAGPIE_FUZZ_TARGETS APPEND _fuzz OUTPUT_VARIABLE fuzz_programs)
-    list(JOIN fuzz_programs " " fuzz_programs)
-    add_test(NAME fuzz_targets_build
-      COMMAND ${CMAKE_COMMAND} -E env CXX=${MAGPIE_CLANGXX} CC=clang
-        sh -c "${CMAKE_COMMAND} -S '${CMAKE_SOURCE_DIR}' -B '${fuzz_build}' -DMAGPIE_FUZZ=ON -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null && ${CMAKE_COMMAND} --build '${fuzz_build}' --target ${fuzz_programs} -j 2 && cd '${fuzz_build}' && ctest -L fuzz --output-on-failure")
-    set_tests_properties(fuzz_targets_build PROPERTIES TIMEOUT 3000 RUN_SERIAL TRUE)
-  endif()
 endif()

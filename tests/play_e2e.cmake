@@ -10,6 +10,6 @@ if(XVFB_RUN AND XDOTOOL AND IMPORT)
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     # Serial: the scripts play in real time, which a loaded machine would stretch.
     set_tests_properties(PlayEndToEnd.${script} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
-      ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+      ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
   endforeach()
 endif()

@@ -2,7 +2,7 @@
 add_test(NAME Release.InstallTree
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
 set_tests_properties(Release.InstallTree PROPERTIES TIMEOUT 300
-  ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+  ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 
 # cpack's .deb and .tar.gz, unpacked and run.
 find_program(DPKG_DEB dpkg-deb)
@@ -10,5 +10,5 @@ if(DPKG_DEB)
   add_test(NAME Release.Packages
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/packages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(Release.Packages PROPERTIES TIMEOUT 600
-    ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp")
+    ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()

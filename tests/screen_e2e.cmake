@@ -14,5 +14,5 @@ if(XVFB_RUN AND XDOTOOL AND OPENBOX AND XPROP AND X11_FOUND AND X11_Xfixes_FOUND
                    $<TARGET_FILE:void-magpie> $<TARGET_FILE:cursor_probe>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(ScreenEndToEnd.FullScreenAndCursor PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
-    ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()

@@ -2,67 +2,37 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
+#include "support/program.h"
+#include "support/tempdir.h"
 
 static const char verdict[] = "Rendered title and play; checked keyboard controls, six languages and System mode.\n";
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-static std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-class Smoke : public ::testing::Test {
+class Smoke : public TempDirTest {
 protected:
-    fs::path work;
-
-    void SetUp() override {
-        work = fs::temp_directory_path() / ("magpie-smoke-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(work);
-        fs::create_directories(work);
-    }
-    void TearDown() override { fs::remove_all(work); }
-
-    // Runs the game from the work folder with the given arguments (already shell-quoted).
-    Outcome game(const std::string& args) {
-        std::string binary = std::string(std::getenv("MAGPIE_BUILD_DIR")) + "/void-magpie";
-        std::string command = "cd '" + work.string() + "' && '" + binary + "' " + args + " >out.txt 2>err.txt";
-        int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(work / "out.txt"), slurp(work / "err.txt")};
-    }
+    // Runs the game from the test's folder, with the environment the suite gives it.
+    ProgramRun game(const std::vector<std::string>& args) { return runGame(args, {}, dir); }
+    void makeFolder(const std::string& name) { ASSERT_EQ(mkdir(path(name).c_str(), 0700), 0) << name; }
 };
 
 TEST_F(Smoke, PassesInBothArtModes) {
-    for (const char* args : {"--smoke", "--smoke --classic-art"}) {
-        Outcome run = game(args);
-        EXPECT_EQ(run.status, 0) << args << ": " << run.err;
-        EXPECT_EQ(run.out, verdict) << args;
-        EXPECT_EQ(run.err, "") << args;
+    for (bool classic : {false, true}) {
+        ProgramRun run = classic ? game({"--smoke", "--classic-art"}) : game({"--smoke"});
+        EXPECT_EQ(run.status, 0) << classic << ": " << run.err;
+        EXPECT_EQ(run.out, verdict) << classic;
+        EXPECT_EQ(run.err, "") << classic;
     }
 }
 
 TEST_F(Smoke, WritesFourCapturesAtDoubleSize) {
-    fs::create_directories(work / "out");
-    Outcome run = game("--smoke out/shot");
+    makeFolder("out");
+    ProgramRun run = game({"--smoke", "out/shot"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* name : {"title", "game", "hall", "options-gray"}) {
-        fs::path file = work / "out" / (std::string("shot-") + name + ".bmp");
+        std::string file = path("out/shot-") + name + ".bmp";
         SDL_Surface* image = SDL_LoadBMP(file.c_str());
         ASSERT_NE(image, nullptr) << file;
         EXPECT_EQ(image->w, 1024);
@@ -72,22 +42,22 @@ TEST_F(Smoke, WritesFourCapturesAtDoubleSize) {
 }
 
 TEST_F(Smoke, PrefixEndingInSeparatorGivesDashNames) {
-    fs::create_directories(work / "out");
-    ASSERT_EQ(game("--smoke out/ --classic-art").status, 0);
+    makeFolder("out");
+    ASSERT_EQ(game({"--smoke", "out/", "--classic-art"}).status, 0);
     for (const char* name : {"-title.bmp", "-game.bmp", "-hall.bmp", "-options-gray.bmp"})
-        EXPECT_TRUE(fs::exists(work / "out" / name)) << name;
+        EXPECT_TRUE(fileExists(path("out/") + name)) << name;
 }
 
 TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderEmpty) {
-    fs::create_directories(work / "prefs");
-    Outcome run = game("--smoke --prefs-test=prefs/");
+    makeFolder("prefs");
+    ProgramRun run = game({"--smoke", "--prefs-test=prefs/"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, verdict);
-    EXPECT_TRUE(fs::is_empty(work / "prefs"));
+    EXPECT_EQ(rmdir(path("prefs").c_str()), 0) << "the folder is left with something in it";
 }
 
 TEST_F(Smoke, UnwritablePreferencesFolderFails) {
-    Outcome run = game("--smoke --prefs-test=missing/folder/");
+    ProgramRun run = game({"--smoke", "--prefs-test=missing/folder/"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Language integration test failed.\n");
@@ -95,7 +65,7 @@ TEST_F(Smoke, UnwritablePreferencesFolderFails) {
 
 // The English classic hall of fame shows the picture alone; other languages draw the classic
 // title box (50, 25, 60) at (70, 24, 372, 60) over it. Captures are at double size.
-static bool hallBoxDrawn(const fs::path& capture) {
+static bool hallBoxDrawn(const std::string& capture) {
     SDL_Surface* image = SDL_LoadBMP(capture.c_str());
     if (!image) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -107,8 +77,8 @@ static bool hallBoxDrawn(const fs::path& capture) {
 }
 
 TEST_F(Smoke, LastLanguageOptionWins) {
-    ASSERT_EQ(game("--smoke shot --classic-art --language=fr --language=en").status, 0);
-    EXPECT_FALSE(hallBoxDrawn(work / "shot-hall.bmp"));
-    ASSERT_EQ(game("--smoke shot --classic-art --language=de --language=fr").status, 0);
-    EXPECT_TRUE(hallBoxDrawn(work / "shot-hall.bmp"));
+    ASSERT_EQ(game({"--smoke", "shot", "--classic-art", "--language=fr", "--language=en"}).status, 0);
+    EXPECT_FALSE(hallBoxDrawn(path("shot-hall.bmp")));
+    ASSERT_EQ(game({"--smoke", "shot", "--classic-art", "--language=de", "--language=fr"}).status, 0);
+    EXPECT_TRUE(hallBoxDrawn(path("shot-hall.bmp")));
 }

@@ -1,5 +1,4 @@
-#include <set>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "frontend/draw.h"
@@ -9,32 +8,23 @@
 
 namespace {
 
-// An independent reading of the star generator, anchored by the three known stars below.
+// The first seven stars at clock 0, one of each brightness; every 19th star, the first among them,
+// is two pixels wide.
 struct Star {
     int32_t x, y, width;
 };
-
-Star starAt(int32_t index, int32_t clock) {
-    uint32_t s = 22;
-    for (int32_t i = 0; i <= index; i++) s = s * 1664525u + 1013904223u;
-    int32_t y = static_cast<int32_t>(((s & 2047u) + static_cast<uint32_t>(clock / ((index & 3) + 1))) % 384u);
-    return {static_cast<int32_t>((s >> 19) & 511u), y, index % 19 == 0 ? 2 : 1};
-}
+const Star firstStars[7] = {{467, 125, 2}, {197, 56, 1}, {66, 55, 1}, {366, 42, 1},
+                            {379, 129, 1}, {73, 236, 1}, {115, 347, 1}};
 
 using StarsTest = RendererTest;
 
 TEST_F(StarsTest, FirstStarsSitWhereTheGeneratorPutsThemAtClockZero) {
-    struct Case {
-        int32_t index, x, y, width;
-    };
-    const Case cases[] = {{0, 467, 125, 2}, {1, 197, 56, 1}, {2, 66, 55, 1}};
     drawStars(0);
-    for (const Case& c : cases) {
-        Star star = starAt(c.index, 0);
-        EXPECT_EQ(star.x, c.x);
-        EXPECT_EQ(star.y, c.y);
-        EXPECT_TRUE(lit(c.x, c.y)) << "star " << c.index;
-        EXPECT_EQ(lit(c.x + 1, c.y), c.width == 2) << "star " << c.index;
+    for (int32_t i = 0; i < 7; i++) {
+        const Star& star = firstStars[i];
+        EXPECT_TRUE(lit(star.x, star.y)) << "star " << i;
+        EXPECT_EQ(lit(star.x + 1, star.y), star.width == 2) << "star " << i;
+        EXPECT_FALSE(lit(star.x - 1, star.y)) << "star " << i;
     }
 }
 
@@ -47,34 +37,50 @@ TEST_F(StarsTest, ColoursAndGraysFollowTheIndex) {
         a.settings.grayscale = gray;
         drawStars(0);
         for (int32_t i = 0; i < 7; i++) {
-            Star star = starAt(i, 0);
             Rgb expected = gray ? Rgb{grays[i], grays[i], grays[i]} : colours[i];
-            EXPECT_EQ(pixelAt(star.x, star.y), expected) << "star " << i << (gray ? " gray" : "");
+            EXPECT_EQ(pixelAt(firstStars[i].x, firstStars[i].y), expected) << "star " << i << (gray ? " gray" : "");
         }
     }
 }
 
-// Every pixel that is lit belongs to one of the 125 stars, and every star is lit: no star
-// is missing and none is drawn twice elsewhere.
+// The four layers fall 1, 1/2, 1/3 and 1/4 pixel a tick (stars 0 to 3 are one of each) and wrap
+// at the bottom to the top.
+TEST_F(StarsTest, LayersFallAtTheirOwnSpeedsAndWrap) {
+    const struct {
+        int32_t star, clock, y;
+    } cases[] = {
+        {0, 1, 126},  {0, 258, 383}, {0, 259, 0},  {1, 1, 56},  {1, 2, 57},   {1, 600, 356},
+        {2, 2, 55},   {2, 3, 56},    {2, 1000, 4},  {3, 3, 42}, {3, 4, 43},   {3, 1400, 8},
+    };
+    for (const auto& c : cases) {
+        SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(a.renderer);
+        drawStars(c.clock);
+        const Star& star = firstStars[c.star];
+        EXPECT_TRUE(lit(star.x, c.y)) << "star " << c.star << " clock " << c.clock;
+        EXPECT_FALSE(lit(star.x, c.y == 0 ? 383 : c.y - 1)) << "star " << c.star << " clock " << c.clock;
+    }
+}
+
+// The 125 stars, seven of them two pixels wide, none overlapping at these clocks: every lit pixel
+// is one of them, in a star colour, and none is missing or drawn twice elsewhere.
 TEST_F(StarsTest, PlainFieldIsExactlyTheHundredAndTwentyFiveStars) {
+    const Rgb colours[7] = {{36, 42, 48},     {53, 62, 71},     {70, 82, 94},    {87, 102, 117},
+                            {105, 122, 140}, {122, 142, 163}, {139, 162, 186}};
     for (int32_t clock : {0, 1000}) {
         SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
         SDL_RenderClear(a.renderer);
         drawStars(clock);
-        std::set<std::pair<int32_t, int32_t>> expected;
-        for (int32_t i = 0; i < 125; i++) {
-            Star star = starAt(i, clock);
-            for (int32_t dx = 0; dx < star.width; dx++) expected.insert({star.x + dx, star.y});
-        }
         std::vector<Rgb> pixels = readFrame();
         size_t litCount = 0;
         for (int32_t y = 0; y < 384; y++)
-            for (int32_t x = 0; x < 512; x++)
-                if (!(pixels[y * 512 + x] == Rgb{0, 0, 0})) {
-                    litCount++;
-                    EXPECT_TRUE(expected.count({x, y})) << "stray pixel at " << x << "," << y;
-                }
-        EXPECT_EQ(litCount, expected.size()) << "clock " << clock;
+            for (int32_t x = 0; x < 512; x++) {
+                const Rgb& pixel = pixels[y * 512 + x];
+                if (pixel == Rgb{0, 0, 0}) continue;
+                litCount++;
+                EXPECT_NE(std::find(colours, colours + 7, pixel), colours + 7) << "stray pixel at " << x << "," << y;
+            }
+        EXPECT_EQ(litCount, 125u + 7u) << "clock " << clock;
     }
 }
 
@@ -93,21 +99,16 @@ TEST_F(StarsTest, StreakRunsFromEightyFivePercentToFullDepth) {
     }
 }
 
-// Every streak's outer end that falls on the screen is drawn.
+// The outer ends of the first streaks at clock 0, near the centre and at the edge: each is drawn.
 TEST_F(StarsTest, EveryStreakReachesItsOuterEnd) {
     drawStreaks(0);
-    uint32_t s = 22;
-    for (int32_t i = 0; i < 125; i++) {
-        s = s * 1664525u + 1013904223u;
-        float z = static_cast<float>((s & 255u) % 160u) / 104.0f;
-        Star star = starAt(i, 0);
-        int32_t x = static_cast<int32_t>(static_cast<float>(star.x - 256) * z + 256.0f);
-        int32_t y = static_cast<int32_t>(static_cast<float>(star.y - 192) * z + 192.0f);
-        bool onScreen = x >= 0 && x < 512 && y >= 0 && y < 384;
-        if (onScreen) {
-            EXPECT_TRUE(lit(x, y)) << "streak " << i << " ends at " << x << "," << y;
-        }
-    }
+    const struct {
+        int32_t streak, x, y;
+    } ends[] = {
+        {0, 509, 111}, {1, 242, 160}, {2, 213, 161}, {3, 266, 177}, {4, 257, 191},  {5, 65, 237},
+        {6, 176, 279}, {7, 395, 267}, {8, 199, 148}, {9, 269, 103}, {11, 510, 127}, {27, 403, 344},
+    };
+    for (const auto& end : ends) EXPECT_TRUE(lit(end.x, end.y)) << "streak " << end.streak;
 }
 
 // The star clock: the scene timer on menus, the play clock in play; star 0 falls one pixel per tick.

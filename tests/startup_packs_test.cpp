@@ -3,47 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 #include "shell/build_info.h"
 #include "support/packwriter.h"
+#include "support/program.h"
+#include "support/tempdir.h"
 
 // The first words of each pack's failure line, which scripts match; the file and the reason follow.
 static const char* resourcesMessage = "Cannot read Void Magpie resources. ";
 static const char* artworkMessage = "Cannot read the Void Magpie remastered artwork. ";
 
-class StartUp : public ::testing::Test {
+class StartUp : public TempDirTest {
 protected:
-    std::string folder;
+    std::string folder; // dir without its final '/'
 
     void SetUp() override {
-        char name[] = "/tmp/magpie-startup-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
-        const char* build = std::getenv("MAGPIE_BUILD_DIR");
-        ASSERT_NE(build, nullptr);
+        TempDirTest::SetUp();
+        folder = dir.substr(0, dir.size() - 1);
         // A copy of the program, so that "beside the executable" is this folder.
-        std::string copy = "cp '" + std::string(build) + "/void-magpie' '" + folder + "/' && mkdir '" + folder + "/assets'";
+        std::string copy = "cp '" + builtGame() + "' '" + folder + "/' && mkdir '" + folder + "/assets'";
         ASSERT_EQ(std::system(copy.c_str()), 0);
     }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
 
-    void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writeBytes((folder + "/" + name).c_str(), bytes)); }
+    void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writeBytes(path(name).c_str(), bytes)); }
 
     // Runs the program in its folder; returns the exit status and fills the standard error text.
     int run(const std::string& arguments, std::string* errors) {
-        std::string command = "cd '" + folder + "' && timeout 120 ./void-magpie --smoke " + arguments + " 2> errors.txt > /dev/null";
-        int status = std::system(command.c_str());
-        std::ifstream file(folder + "/errors.txt");
-        std::stringstream text;
-        text << file.rdbuf();
-        *errors = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> args = {"--smoke"};
+        if (!arguments.empty()) args.push_back(arguments);
+        ProgramRun ran = runGame(args, {}, dir, 120, path("void-magpie"));
+        *errors = ran.err;
+        return ran.status;
     }
 };
 

@@ -40,12 +40,27 @@ bool fired(Game* g, uint64_t input) {
     return (g->sounds & SoundShot) != 0;
 }
 
-void place(Shot* shot, float x, float y, float vy) {
-    shot->x = x;
-    shot->y = y;
-    shot->vx = 0.0f;
-    shot->vy = vy;
-    shot->active = 1;
+// A laser shot as the ship fires it, then carried to (x, y).
+Shot laserShot(float x, float y) {
+    Game g = quietGame();
+    g.shipX = x;
+    step(&g, InputFire);
+    EXPECT_EQ(g.shots[0].x, x);
+    Shot shot = g.shots[0];
+    shot.y = y;
+    return shot;
+}
+
+// An enemy shot as the formation drops it, then carried to (x, y).
+Shot enemyShot(float x, float y) {
+    Game g = quietGame();
+    g.enemies[0].fireTimer = 0;
+    step(&g, 0);
+    EXPECT_EQ(g.enemyShots[0].x, g.enemies[0].x);
+    Shot shot = g.enemyShots[0];
+    shot.x = x;
+    shot.y = y;
+    return shot;
 }
 
 } // namespace
@@ -173,8 +188,8 @@ TEST(Step, LaserHitsAnEnemyShotBeforeAnEnemy) {
         Enemy* e = &g.enemies[0];
         e->x = 100.0f;
         e->y = 200.0f;
-        place(&g.shots[0], 107.0f, 205.0f, -5.0f); // meets both at (107, 200)
-        if (shielded) place(&g.enemyShots[0], 103.0f, 195.0f, 5.0f);
+        g.shots[0] = laserShot(107.0f, 205.0f); // meets both at (107, 200)
+        if (shielded) g.enemyShots[0] = enemyShot(103.0f, 195.0f);
         g.sounds = 0;
         step(&g, 0);
         EXPECT_EQ(g.shots[0].active, 0);
@@ -196,7 +211,7 @@ TEST(Step, ScoreWrapsToZeroAtTenMillion) {
         g.score = c.before;
         g.enemies[0].x = 100.0f;
         g.enemies[0].y = 200.0f;
-        place(&g.shots[0], 100.0f, 205.0f, -5.0f);
+        g.shots[0] = laserShot(100.0f, 205.0f);
         step(&g, 0);
         EXPECT_EQ(g.score, c.after) << c.before;
     }
@@ -205,9 +220,9 @@ TEST(Step, ScoreWrapsToZeroAtTenMillion) {
 TEST(Step, ShipHitEndsTheTickAndTheShipLostSceneWaits) {
     Game g = quietGame();
     g.shipX = 200.0f;
-    place(&g.enemyShots[0], 205.0f, 345.0f, 5.0f);
-    place(&g.enemyShots[1], 195.0f, 340.0f, 5.0f); // also within reach: only the first counts
-    place(&g.shots[0], 10.0f, 100.0f, -5.0f);
+    g.enemyShots[0] = enemyShot(205.0f, 345.0f);
+    g.enemyShots[1] = enemyShot(195.0f, 340.0f); // also within reach: only the first counts
+    g.shots[0] = laserShot(10.0f, 100.0f);
     g.enemies[0].fireTimer = 0;
     Enemy before = g.enemies[0];
     g.sounds = 0;
@@ -249,7 +264,7 @@ TEST(Step, ShipHitEndsTheTickAndTheShipLostSceneWaits) {
 TEST(Step, LastShipLostEndsTheGameWithoutAPlayTick) {
     Game g = quietGame();
     g.lives = 1;
-    place(&g.enemyShots[0], 256.0f, 347.0f, 5.0f);
+    g.enemyShots[0] = enemyShot(256.0f, 347.0f);
     step(&g, 0);
     ASSERT_EQ(g.scene, SceneShipLost);
     EXPECT_EQ(g.lives, 0);
@@ -298,8 +313,8 @@ TEST(Step, ClearingAWaveBuildsTheNextAndGrantsAShipEveryFifth) {
         scene(&g, ScenePlay);
         for (int i = 1; i < g.enemyCount; i++) g.enemies[i].alive = false;
         Enemy* last = &g.enemies[0];
-        place(&g.shots[0], last->x, last->y + 5.0f, -5.0f);
-        place(&g.enemyShots[5], 30.0f, 30.0f, 5.0f);
+        g.shots[0] = laserShot(last->x, last->y + 5.0f);
+        g.enemyShots[5] = enemyShot(30.0f, 30.0f);
         g.heat = 30;
         g.heatTimer = 5;
         g.shipX = 99.0f;

@@ -5,5 +5,5 @@ if(XVFB_RUN)
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window.sh $<TARGET_FILE:void-magpie>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(WindowEndToEnd.OpensAndQuits PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE
-    ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()

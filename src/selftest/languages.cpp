@@ -15,20 +15,8 @@
 #include "text/catalog.h"
 #include "text/font.h"
 #include "text/language.h"
+#include "text/message_width.h"
 #include "text/utf8.h"
-
-// Rows that must fit where the screens draw them, in font pixels at scale 1.
-static const struct {
-    int32_t row;
-    int32_t widest;
-} widthLimits[] = {
-    {MsgNewGame, 180}, {MsgPreferences, 180}, {MsgHighScores, 180}, {MsgHowToPlay, 180}, {MsgQuit, 180},
-    {MsgHelpKeys, 488},  // default keys on the help screen
-    {MsgPaused, 366},    // pause banner
-    {MsgLaserHeat, 105}, // heat gauge label
-    {MsgGrayscale, 121}, // GRAYSCALE value
-    {MsgPressAKey, 130}, // key-capture prompt
-};
 
 static bool preconditionsHold() {
     return a.settings.language == 0 && a.activeLanguage == systemLanguage() && matchLanguage("fr-CH") == 2 &&
@@ -42,11 +30,12 @@ static bool drawable(const char* string) {
     return true;
 }
 
+// Every row of the language is drawable with the pack's font and fits where the screens draw it.
 static bool catalogFits(int32_t language) {
-    for (int32_t row = 0; row < MessageRows; row++)
-        if (!drawable(message(language, row))) return false;
-    for (const auto& limit : widthLimits)
-        if (textWidth(message(a.activeLanguage, limit.row), 1) > limit.widest) return false;
+    for (int32_t row = 0; row < MessageRows; row++) {
+        const char* text = message(language, row);
+        if (!drawable(text) || textWidth(text, 1) > maxMessageWidth(row)) return false;
+    }
     return true;
 }
 

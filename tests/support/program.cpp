@@ -16,9 +16,14 @@ static void redirect(const std::string& path, int stream) {
     close(file);
 }
 
-pid_t startGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder) {
+std::string builtGame() {
     const char* build = std::getenv("MAGPIE_BUILD_DIR");
-    std::string game = std::string(build ? build : ".") + "/void-magpie";
+    return std::string(build ? build : ".") + "/void-magpie";
+}
+
+pid_t startGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
+                const std::string& program) {
+    std::string game = program;
     std::vector<char*> argv = {game.data()};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -68,6 +73,6 @@ ProgramRun quitGame(pid_t pid, const std::string& folder, int seconds) {
 }
 
 ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
-                   int seconds) {
-    return finishGame(startGame(args, env, folder), folder, seconds);
+                   int seconds, const std::string& program) {
+    return finishGame(startGame(args, env, folder, program), folder, seconds);
 }
