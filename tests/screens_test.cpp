@@ -122,8 +122,10 @@ TEST_F(ScreensTest, HallTitleByArtAndLanguage) {
         a.activeLanguage = c.language;
         clear();
         drawHall();
-        EXPECT_EQ(a.pictureRects[1].y, 15);
+        // The screen places the picture at its own height and leaves the record as it was.
+        EXPECT_EQ(a.pictureRects[1].y, 300);
         EXPECT_EQ(pixelAt(0, 15) == pictureColour, c.picture);
+        EXPECT_NE(pixelAt(0, 300), pictureColour);
         EXPECT_EQ(pixelAt(70, 24) == classicPanel && pixelAt(441, 83) == classicPanel, c.box);
         EXPECT_NE(pixelAt(442, 84), classicPanel);
         EXPECT_EQ(rowHas(40, 0, 511, headingColour), c.heading);
