@@ -12,3 +12,6 @@ jobs=$(nproc)
 
 "$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" -LE long)
+
+# The Windows zip, cross-built with MinGW and tested under Wine.
+"$top/scripts/windows.sh" --test

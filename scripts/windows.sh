@@ -101,6 +101,7 @@ $testing || exit 0
 # once; the prefix stays in the cache, and the Wine server is stopped at the end.
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= USER=Zoë
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 "$wine" cmd /c exit > /dev/null 2>&1
-trap '"$(dirname "$wine")/wineserver" -k 2>/dev/null || true' EXIT
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 (cd "$cross" && ctest --output-on-failure -j "$jobs")
