@@ -86,11 +86,11 @@ fi
 # The packs and icons from a native build; one that the tests made is reused as it is.
 "$top/scripts/setup.sh" --play "$native"
 
-tests=OFF
-$testing && tests=ON
+tests=(-DMAGPIE_TESTS=OFF)
+$testing && tests=(-DMAGPIE_TESTS=ON -DMAGPIE_WINEPREFIX="$cache/wine")
 cmake -S "$top" -B "$cross" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DSDL2_DIR="$sdl/lib/cmake/SDL2" -DMAGPIE_NATIVE_BUILD="$native" -DMAGPIE_WERROR=ON -DMAGPIE_BENCH=OFF \
-  -DMAGPIE_TESTS=$tests -DMAGPIE_WINEPREFIX="$cache/wine" > /dev/null
+  "${tests[@]}" > /dev/null
 cmake --build "$cross" -j "$jobs"
 (cd "$cross" && cpack -G ZIP > /dev/null)
 zip=$(ls "$cross"/void-magpie-*-windows-x64.zip)
