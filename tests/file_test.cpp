@@ -39,7 +39,7 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     std::string target = folder + "arcade.txt", temporary = folder + "arcade.new";
     writeBytes(target, "old\n");
 
-    FILE* file = fileOpen(temporary.c_str(), "w");
+    FILE* file = fileOpen(temporary.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs("new\n", file);
     EXPECT_TRUE(fileCommit(file));
@@ -79,8 +79,9 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     EXPECT_TRUE(fileExists(packed));
 }
 
+#ifndef _WIN32
 // Malformed UTF-8 is refused before the file system is asked, even when a file of that byte name exists;
-// well-formed names beyond ASCII pass.
+// well-formed names beyond ASCII pass. Only POSIX file systems can hold such byte names.
 TEST_F(FileTest, MalformedUtf8PathsAreRefusedUntouched) {
     struct Case {
         const char* bytes;
@@ -122,6 +123,7 @@ TEST_F(FileTest, MalformedUtf8PathsAreRefusedUntouched) {
     EXPECT_EQ(fileOpen(missing.c_str(), "w"), nullptr);
     EXPECT_FALSE(fileExists(missing));
 }
+#endif
 
 TEST_F(FileTest, ReplaceNeedsTheSourceAndKeepsTheTargetOtherwise) {
     std::string from = path("a.new"), to = path("a.txt");
