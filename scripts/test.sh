@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test twice: an ordinary build, then one with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Both builds treat warnings as errors; the long
-# runs (ctest -L long) are left out. Last, the fuzz targets: a clang build of their own, each
-# corpus replayed and each target fuzzed for 30 seconds.
+# runs (ctest -L long) are left out. Then the fuzz targets: a clang build of their own, each
+# corpus replayed and each target fuzzed for 30 seconds. Last, the Windows zip under Wine.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -20,3 +20,6 @@ CXX=clang++ CC=clang cmake -S "$top" -B "$top/build-fuzz" -DMAGPIE_FUZZ=ON -DMAG
   -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
 (cd "$top/build-fuzz" && ctest --output-on-failure -L fuzz)
+
+# The Windows zip, cross-built with MinGW and tested under Wine.
+"$top/scripts/windows.sh" --test

@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,11 +35,11 @@ TEST(FileAccess, AbsentArgumentsFailQuietly) {
 // A folder named with a letter beyond ASCII: every operation reaches the file under exactly that name.
 TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     std::string folder = path("\xC3\x89lan/");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(folder)));
     std::string target = folder + "arcade.txt", temporary = folder + "arcade.new";
     writeBytes(target, "old\n");
 
-    FILE* file = fileOpen(temporary.c_str(), "w");
+    FILE* file = fileOpen(temporary.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs("new\n", file);
     EXPECT_TRUE(fileCommit(file));
@@ -51,8 +48,8 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     EXPECT_FALSE(fileExists(temporary));
 
     int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        EXPECT_EQ(entry.path().filename().string(), "\xC3\x89lan");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir))) {
+        EXPECT_EQ(entry.path().filename().u8string(), "\xC3\x89lan");
         entries++;
     }
     EXPECT_EQ(entries, 1);
@@ -62,7 +59,11 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     std::fclose(file);
 
     std::string packed = folder + "pack.gz";
+#ifdef _WIN32
+    gzFile gzip = gzopen_w(std::filesystem::u8path(packed).c_str(), "wb"); // gzopen reads the ANSI code page
+#else
     gzFile gzip = gzopen(packed.c_str(), "wb");
+#endif
     ASSERT_NE(gzip, nullptr);
     gzputs(gzip, "CT02");
     gzclose(gzip);
@@ -78,8 +79,9 @@ TEST_F(FileTest, NonAsciiFolderOpensReplacesAndRemovesTheRightFiles) {
     EXPECT_TRUE(fileExists(packed));
 }
 
+#ifndef _WIN32
 // Malformed UTF-8 is refused before the file system is asked, even when a file of that byte name exists;
-// well-formed names beyond ASCII pass.
+// well-formed names beyond ASCII pass. Only POSIX file systems can hold such byte names.
 TEST_F(FileTest, MalformedUtf8PathsAreRefusedUntouched) {
     struct Case {
         const char* bytes;
@@ -121,6 +123,7 @@ TEST_F(FileTest, MalformedUtf8PathsAreRefusedUntouched) {
     EXPECT_EQ(fileOpen(missing.c_str(), "w"), nullptr);
     EXPECT_FALSE(fileExists(missing));
 }
+#endif
 
 TEST_F(FileTest, ReplaceNeedsTheSourceAndKeepsTheTargetOtherwise) {
     std::string from = path("a.new"), to = path("a.txt");
@@ -139,11 +142,11 @@ TEST_F(FileTest, ReplaceNeedsTheSourceAndKeepsTheTargetOtherwise) {
 
 // A bare name lives in the working folder, and that is the folder that must reach the disk.
 TEST_F(FileTest, ReplaceOfBareNamesUsesTheWorkingFolder) {
-    std::string before = std::filesystem::current_path().string();
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::u8path(dir));
     writeBytes("a.new", "new");
     bool replaced = fileReplace("a.new", "a.txt");
-    ASSERT_EQ(chdir(before.c_str()), 0);
+    std::filesystem::current_path(before);
     EXPECT_TRUE(replaced);
     EXPECT_EQ(readBytes(path("a.txt")), "new");
 }

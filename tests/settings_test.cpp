@@ -1,6 +1,8 @@
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -205,7 +207,9 @@ TEST_F(SettingsTest, SaveWritesEntriesUpToTheFirstEmptyOne) {
     EXPECT_FALSE(fileExists(path("arcade.new")));
 }
 
+#ifndef _WIN32
 // A save that cannot complete leaves the old file exactly as it was and no temporary file behind.
+// The faults are made the POSIX way: a link to /dev/full, a folder without write permission.
 TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
     enum Fault { TemporaryIsFolder, DiskFull, ReadOnlyFolder };
     const Fault faults[] = {TemporaryIsFolder, DiskFull, ReadOnlyFolder};
@@ -247,3 +251,4 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
         }
     }
 }
+#endif

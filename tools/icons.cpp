@@ -97,6 +97,34 @@ static bool writePng(const std::string& path, int size) {
     return ok;
 }
 
+static cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    std::vector<uint8_t>* out = static_cast<std::vector<uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Windows' icon file: a directory of every icon size, each image a whole PNG file (which Windows
+// reads since Vista). Empty when the bird could not be drawn.
+static std::vector<uint8_t> icoBytes() {
+    const uint32_t count = sizeof IconSizes / sizeof IconSizes[0];
+    std::vector<uint8_t> directory = {0, 0, 1, 0, uint8_t(count), 0}, images;
+    for (int size : IconSizes) {
+        cairo_surface_t* surface = iconSurface(size);
+        if (!surface) return {};
+        size_t start = images.size();
+        bool ok = cairo_surface_write_to_png_stream(surface, appendBytes, &images) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+        if (!ok) return {};
+        // Width and height of 256 are written as 0; one plane, 32 bits a pixel.
+        const uint8_t side = uint8_t(size % 256);
+        directory.insert(directory.end(), {side, side, 0, 0, 1, 0, 32, 0});
+        put32(&directory, uint32_t(images.size() - start));
+        put32(&directory, uint32_t(6 + 16 * count + start));
+    }
+    directory.insert(directory.end(), images.begin(), images.end());
+    return directory;
+}
+
 bool writeIcons(const std::string& artFolder, const std::string& folder) {
     magpieSource = artFolder + "/remaster/magpie.svg";
     std::error_code error;
@@ -107,6 +135,8 @@ bool writeIcons(const std::string& artFolder, const std::string& folder) {
     Image windowIcon = ok ? iconImage(WindowIconSize) : blankImage(0, 0);
     ok = ok && windowIcon.width > 0 && writeSvg(folder + "/icons/void-magpie.svg") &&
          writeFileAtomically(folder + "/void-magpie-icon.bmp", bmpBytes(windowIcon));
+    std::vector<uint8_t> ico = ok ? icoBytes() : std::vector<uint8_t>();
+    ok = ok && !ico.empty() && writeFileAtomically(folder + "/icons/void-magpie.ico", ico);
     if (!ok) std::fprintf(stderr, "%s: cannot write the icons\n", folder.c_str());
     return ok;
 }

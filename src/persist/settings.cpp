@@ -125,7 +125,7 @@ void save() {
     char* target = filePath(a.prefPath, "arcade.txt");
     char* temporary = filePath(a.prefPath, "arcade.new");
     errno = 0;
-    FILE* file = target ? fileOpen(temporary, "w") : nullptr;
+    FILE* file = target ? fileOpen(temporary, "wb") : nullptr;
     bool saved = false;
     if (file) {
         // The new data must be on the disk before the rename: with delayed allocation a crash soon after

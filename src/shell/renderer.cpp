@@ -21,7 +21,7 @@ bool softwareGl(const char* glRenderer) {
     return false;
 }
 
-static bool playerChoseDriver() {
+[[maybe_unused]] static bool playerChoseDriver() {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return chosen && *chosen;
 }

@@ -1,28 +1,56 @@
 #include "support/tempdir.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+// Windows has no mkdtemp: a random name in the user's temporary folder, taken if it is new.
+static std::string newTempFolder() {
+    std::random_device seed;
+    std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int tries = 0; tries < 100; tries++) {
+        std::filesystem::path folder = base / ("magpie-" + std::to_string(seed()));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error)) return folder.u8string();
+    }
+    return "";
+}
+#else
+static std::string newTempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/magpie-XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : "";
+}
+#endif
+
+// Paths are UTF-8, which Windows' fopen would read in the ANSI code page.
+static FILE* openBytes(const std::string& path, const char* mode) {
+#ifdef _WIN32
+    std::wstring wide(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(std::filesystem::u8path(path).c_str(), wide.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
 
 void TempDirTest::SetUp() {
     StateTest::SetUp();
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/magpie-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
-    dir = pattern + "/";
+    std::string folder = newTempFolder();
+    ASSERT_FALSE(folder.empty());
+    dir = folder + "/";
 }
 
 void TempDirTest::TearDown() {
     std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+    if (!dir.empty()) std::filesystem::remove_all(std::filesystem::u8path(dir), ignored);
     StateTest::TearDown();
 }
 
 std::string readBytes(const std::string& path) {
     std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = openBytes(path, "rb");
     if (!file) return bytes;
     char buffer[4096];
     size_t got;
@@ -34,13 +62,14 @@ std::string readBytes(const std::string& path) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
+    FILE* file = openBytes(path, "wb");
     ASSERT_NE(file, nullptr) << path;
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     ASSERT_EQ(std::fclose(file), 0);
 }
 
+// Like lstat: a link counts, whether or not it leads anywhere.
 bool fileExists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), ignored));
 }

@@ -1,0 +1,52 @@
+# The Windows game, cross-built with MinGW (cmake/mingw-w64.cmake): one static executable of the
+# windowed subsystem, with SDL's WinMain, our icon and a version resource. The pack builder needs the
+# host's cairo, so the packs and icons come from a native build of the same tree.
+set(MAGPIE_NATIVE_BUILD "" CACHE PATH "A native build folder of this tree, whose packs and icons the Windows build takes")
+if(NOT MAGPIE_NATIVE_BUILD)
+  message(FATAL_ERROR "Name a native build folder with -DMAGPIE_NATIVE_BUILD=... (scripts/windows.sh does)")
+endif()
+
+# A static SDL exports only SDL2::SDL2-static; the game's library links SDL2::SDL2.
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 INTERFACE IMPORTED)
+  set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES SDL2::SDL2-static)
+endif()
+# libstdc++, libgcc and winpthreads go inside every program, so only Windows' own DLLs are needed.
+target_link_options(magpie_flags INTERFACE -static)
+
+# The console borrower must run before SDL's WinMain, so it is part of the executable, not of the
+# library, from which the linker would drop it as unreferenced.
+set(MAGPIE_CONSOLE ${CMAKE_SOURCE_DIR}/src/shell/console.cpp)
+get_target_property(MAGPIE_LIBRARY_SOURCES magpie SOURCES)
+list(REMOVE_ITEM MAGPIE_LIBRARY_SOURCES ${MAGPIE_CONSOLE})
+set_target_properties(magpie PROPERTIES SOURCES "${MAGPIE_LIBRARY_SOURCES}")
+
+# The packs and icons, copied beside the executable as in a native build folder.
+set(MAGPIE_FROM_NATIVE void-magpie.dat cartoon.dat.gz void-magpie-icon.bmp icons/void-magpie.ico)
+set(MAGPIE_COPIED)
+foreach(file ${MAGPIE_FROM_NATIVE})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${MAGPIE_NATIVE_BUILD}/${file} ${CMAKE_BINARY_DIR}/${file}
+    DEPENDS ${MAGPIE_NATIVE_BUILD}/${file}
+    COMMENT "Taking ${file} from the native build"
+    VERBATIM)
+  list(APPEND MAGPIE_COPIED ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(packs ALL DEPENDS ${MAGPIE_COPIED})
+
+configure_file(${CMAKE_SOURCE_DIR}/dist/windows/void-magpie.rc.in ${CMAKE_BINARY_DIR}/generated/void-magpie.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/void-magpie.rc
+  PROPERTIES OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/icons/void-magpie.ico)
+add_executable(void-magpie WIN32 ${MAGPIE_CONSOLE} ${CMAKE_BINARY_DIR}/generated/void-magpie.rc)
+# SDL2main's WinMain hands the UTF-8 arguments to the game's SDL_main; it must come before SDL.
+target_link_libraries(void-magpie PRIVATE SDL2::SDL2main magpie)
+target_link_options(void-magpie PRIVATE $<$<NOT:$<CONFIG:Debug>>:-s>)
+set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(void-magpie packs)
+
+add_subdirectory(dist/windows)
+
+if(MAGPIE_TESTS)
+  enable_testing()
+  add_subdirectory(tests/windows)
+endif()

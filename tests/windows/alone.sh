@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The executable alone, without its packs: one line on the console and status 1.
+# Usage (with WINEPREFIX and MAGPIE_WINE set): alone.sh void-magpie.exe
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$1" "$work/"
+cd "$work"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$MAGPIE_WINE" void-magpie.exe --mute > out.txt 2> err.txt
+status=$?
+[ "$status" -eq 1 ] || { echo "status $status, not 1"; exit 1; }
+expected="Cannot read Void Magpie resources."
+[ "$(tr -d '\r' < err.txt)" = "$expected" ] || { echo "expected the one line \"$expected\", got:"; cat err.txt; exit 1; }
+[ ! -s out.txt ] || { echo "unexpected output:"; cat out.txt; exit 1; }
+echo "status 1: $expected"
