@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,19 +79,57 @@ TEST_F(Smoke, PrefixEndingInSeparatorGivesDashNames) {
         EXPECT_TRUE(fs::exists(work / "out" / name)) << name;
 }
 
-TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderEmpty) {
-    fs::create_directories(work / "prefs");
-    Outcome run = game("--smoke --prefs-test=prefs/");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, verdict);
-    EXPECT_TRUE(fs::is_empty(work / "prefs"));
+// The self-test works in a folder of its own inside the one given, with or without a trailing
+// separator, and leaves the given folder as it found it, a player's "arcade.txt" in it included.
+TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderAsItWas) {
+    const std::string players = "VM3 0 0 1 2 4 5 6 4\n9 9 MINE\n";
+    for (const char* folder : {"prefs/", "prefs", "held/"}) {
+        SCOPED_TRACE(folder);
+        fs::path given = work / fs::path(folder).parent_path() / fs::path(folder).filename();
+        fs::create_directories(given);
+        bool withFile = std::string(folder) == "held/";
+        if (withFile) std::ofstream(given / "arcade.txt", std::ios::binary) << players;
+        Outcome run = game(std::string("--smoke --prefs-test=") + folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, verdict);
+        EXPECT_EQ(run.err, "");
+        if (withFile) {
+            EXPECT_EQ(slurp(given / "arcade.txt"), players);
+            fs::remove(given / "arcade.txt");
+        }
+        EXPECT_TRUE(fs::is_empty(given));
+        EXPECT_FALSE(fs::exists(work / "prefsarcade.txt"));
+    }
 }
 
-TEST_F(Smoke, UnwritablePreferencesFolderFails) {
-    Outcome run = game("--smoke --prefs-test=missing/folder/");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Language integration test failed.\n");
+// Where the smoke run cannot write, it fails with one line that says what and why, never "passed".
+TEST_F(Smoke, FoldersItCannotUseFailWithOneClearLine) {
+    std::ofstream(work / "afile") << "not a folder";
+    fs::create_directories(work / "readonly");
+    fs::permissions(work / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* args;
+        const char* said;
+        bool unlessRoot = false; // root writes into a read-only folder
+    };
+    const Case cases[] = {
+        {"--smoke missing/shot", "Cannot write the capture missing/shot-title.bmp (No such file or directory).\n"},
+        {"--smoke afile/shot", "Cannot write the capture afile/shot-title.bmp (Not a directory).\n"},
+        {"--smoke readonly/shot", "Cannot write the capture readonly/shot-title.bmp (Permission denied).\n", true},
+        {"--smoke --prefs-test=missing/folder/",
+         "Cannot use the preferences test folder missing/folder/ (No such file or directory).\n"},
+        {"--smoke --prefs-test=afile", "Cannot use the preferences test folder afile (Not a directory).\n"},
+        {"--smoke --prefs-test=readonly", "Cannot use the preferences test folder readonly (Permission denied).\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        if (c.unlessRoot && geteuid() == 0) continue;
+        Outcome run = game(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.said);
+    }
+    fs::permissions(work / "readonly", fs::perms::owner_all);
 }
 
 // The English classic hall of fame shows the picture alone; other languages draw the classic
