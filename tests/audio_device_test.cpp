@@ -1,6 +1,8 @@
-// End to end through a real audio device: SDL's disk driver records what the callback produced.
+// End to end through a real audio device: SDL's disk driver records what the callback produced; and the
+// real game without one.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,7 +10,10 @@
 #include "audio/device.h"
 #include "audio/sounds.h"
 #include "support/fixture.h"
+#include "support/program.h"
+#include "support/quit.h"
 #include "support/sound.h"
+#include "support/tempdir.h"
 
 static std::vector<int16_t> readRecording(const std::string& path) {
     std::vector<int16_t> samples;
@@ -75,4 +80,26 @@ TEST_F(AudioDeviceTest, NoDeviceMeansNoneOpened) {
     ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0) << SDL_GetError();
     EXPECT_EQ(openAudioDevice(&a.audio), 0u);
     SDL_Quit();
+}
+
+// The real game with a sound system that cannot start plays on silent and says so once; with one that
+// starts, it says nothing about sound. Quit with SIGTERM, as a desktop would.
+using SilentStart = TempDirTest;
+
+TEST_F(SilentStart, AMissingSoundDriverMeansSilenceNotAFailure) {
+    const struct {
+        const char* driver;
+        const char* said; // the whole standard error
+    } cases[] = {
+        {"nonexistent", "Playing without sound: "},
+        {"dummy", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        pid_t pid = startGame({}, {"SDL_VIDEODRIVER=dummy", std::string("SDL_AUDIODRIVER=") + c.driver, "XDG_DATA_HOME=" + dir}, dir);
+        ProgramRun run = quitWithTerm(pid, dir);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), *c.said ? 1 : 0) << run.err;
+    }
 }

@@ -26,26 +26,30 @@ static Settings filled(int entries, int base, int language) {
     return s;
 }
 
+// Saves these settings as they are: a save merges the hall with the file's, so the table goes through
+// a clear, after which every entry is this copy's own.
+static void saveExactly(const Settings& s) {
+    a.settings = s;
+    clearHallOfFame();
+    std::memcpy(a.settings.hallOfFame, s.hallOfFame, sizeof s.hallOfFame);
+    save();
+}
+
 // The child saves first the settings that are not on the disk, then the others, by turns until it is killed.
 [[noreturn]] static void saveForever(int ready, const Settings& first, const Settings& second) {
     alarm(30); // never outlive a parent that failed to kill
     char byte = 1;
     if (write(ready, &byte, 1) != 1) _exit(2);
-    for (unsigned i = 0;; i++) {
-        a.settings = i % 2 ? second : first;
-        save();
-    }
+    for (unsigned i = 0;; i++) saveExactly(i % 2 ? second : first);
 }
 
 TEST_F(SettingsCrashTest, KilledSaverLeavesTheOldOrTheNewFile) {
     a.prefPath = dir.data();
     std::string target = path("arcade.txt");
     Settings older = filled(3, 900, 2), newer = filled(10, 99000, 5);
-    a.settings = newer;
-    save();
+    saveExactly(newer);
     std::string newBytes = readBytes(target);
-    a.settings = older;
-    save();
+    saveExactly(older);
     std::string oldBytes = readBytes(target);
     ASSERT_NE(oldBytes.size(), newBytes.size());
 

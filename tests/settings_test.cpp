@@ -1,4 +1,6 @@
 #ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,14 +98,26 @@ TEST_F(SettingsTest, LoadingFallsBackFieldByField) {
         {" VM2 0 0 1 3 4 5 6\n100 1 A\n", defaults, {}},
         {"vm2 0 0 1 3 4 5 6\n100 1 A\n", defaults, {}},
         {"VM2 0 0 1 3 4 5\n100 1 A\n", defaults, {}},
+        // Many editors begin a UTF-8 file with a byte-order mark.
+        {"\xEF\xBB\xBFVM3 0 0 1 2 4 5 6 4\n9 9 Z\n", {{0, 0, 1, 2, 4, 5, 6, 4}}, {{9, 9, "Z"}}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFVM3 0 0 1 2 4 5 6 4\n9 9 Z\n", defaults, {}},
         // The hall of fame: zero scores or waves are skipped and the rest close up; a line that does not
-        // parse ends it; a name longer than 64 bytes is cut and its rest ends the table.
+        // parse ends it; a name longer than 64 bytes is cut before the character that crosses the limit,
+        // and the reading goes on.
         {"VM2 1 1 0 0 29 27 44\n500 3 A\n0 4 B\n400 0 C\n-5 2 D\n300 2 E\n", defaults,
          {{500, 3, "A"}, {300, 2, "E"}}},
         {"VM2 1 1 0 0 29 27 44\n500 3 A\nxx 4 B\n300 2 C\n", defaults, {{500, 3, "A"}}},
         {"VM2 1 1 0 0 29 27 44\n500 3\n300 2 C\n", defaults, {{500, 3, "300"}}},
         {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(70, 'n') + "\n90 1 B\n", defaults,
-         {{100, 1, std::string(64, 'n')}}},
+         {{100, 1, std::string(64, 'n')}, {90, 1, "B"}}},
+        {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(63, 'n') + "\xC3\x89Z\n90 1 B\n", defaults,
+         {{100, 1, std::string(63, 'n')}, {90, 1, "B"}}},
+        {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(62, 'n') + "\xF0\x9F\x90\xA6\n90 1 B\n", defaults,
+         {{100, 1, std::string(62, 'n')}, {90, 1, "B"}}},
+        {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(60, 'n') + "\xF0\x9F\x90\xA6\n", defaults,
+         {{100, 1, std::string(60, 'n') + "\xF0\x9F\x90\xA6"}}},
+        {"VM2 1 1 0 0 29 27 44\n100 1 " + std::string(70, '\x80') + "\n90 1 B\n", defaults,
+         {{100, 1, std::string(64, '\x80')}, {90, 1, "B"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -125,6 +139,11 @@ TEST_F(SettingsTest, HandEditedEntriesKeepTheTableOrderedAndSavable) {
         {head + "5 1 A\n9 2 B\n5 3 C\n7 4 D\n", {{9, 2, "B"}, {7, 4, "D"}, {5, 1, "A"}, {5, 3, "C"}}},
         {head + "3 1 " + std::string("\0X", 2) + "\n2 1 B\n", {{2, 1, "B"}}},
         {head + "3 1 A" + std::string("\0X", 2) + "\n", {{3, 1, "A"}}},
+        // More than ten: the ten best, equal scores in the file's order.
+        {head + "100 1 P0\n300 1 P1\n50 1 P2\n300 2 P3\n200 1 P4\n900 1 P5\n10 1 P6\n300 3 P7\n800 1 P8\n"
+                "700 1 P9\n600 1 P10\n500 1 P11\n",
+         {{900, 1, "P5"}, {800, 1, "P8"}, {700, 1, "P9"}, {600, 1, "P10"}, {500, 1, "P11"}, {300, 1, "P1"},
+          {300, 2, "P3"}, {300, 3, "P7"}, {200, 1, "P4"}, {100, 1, "P0"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -211,8 +230,8 @@ TEST_F(SettingsTest, SaveWritesEntriesUpToTheFirstEmptyOne) {
 // A save that cannot complete leaves the old file exactly as it was and no temporary file behind.
 // The faults are made the POSIX way: a link to /dev/full, a folder without write permission.
 TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
-    enum Fault { TemporaryIsFolder, DiskFull, ReadOnlyFolder };
-    const Fault faults[] = {TemporaryIsFolder, DiskFull, ReadOnlyFolder};
+    enum Fault { TemporaryIsFolder, FileSizeLimit, ReadOnlyFolder };
+    const Fault faults[] = {TemporaryIsFolder, FileSizeLimit, ReadOnlyFolder};
     std::string target = path("arcade.txt"), temporary = path("arcade.new");
     for (Fault fault : faults) {
         SCOPED_TRACE(fault);
@@ -221,18 +240,18 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
         setThreeEntries();
         switch (fault) {
         case TemporaryIsFolder: ASSERT_EQ(mkdir(temporary.c_str(), 0755), 0); break;
-        case DiskFull:
-            if (!fileExists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-            ASSERT_EQ(symlink("/dev/full", temporary.c_str()), 0);
-            break;
+        case FileSizeLimit: break; // a full disk, as the writes meet it
         case ReadOnlyFolder: ASSERT_EQ(chmod(dir.c_str(), 0555), 0); break;
         }
-        if (fault == ReadOnlyFolder && geteuid() == 0) {
+        if (fault == FileSizeLimit || (fault == ReadOnlyFolder && geteuid() == 0)) {
             // Root writes anywhere; an unprivileged child meets the folder as a player would.
             pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+                if (fault == ReadOnlyFolder && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+                const rlimit small = {16, 16};
+                if (fault == FileSizeLimit && (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &small) != 0))
+                    _exit(3);
                 save();
                 _exit(0);
             }

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/program.h"
 #include "support/tempdir.h"
+
+namespace fs = std::filesystem;
 
 static const char verdict[] = "Rendered title and play; checked keyboard controls, six languages and System mode.\n";
 
@@ -48,19 +53,58 @@ TEST_F(Smoke, PrefixEndingInSeparatorGivesDashNames) {
         EXPECT_TRUE(fileExists(path("out/") + name)) << name;
 }
 
-TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderEmpty) {
-    makeFolder("prefs");
-    ProgramRun run = game({"--smoke", "--prefs-test=prefs/"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, verdict);
-    EXPECT_EQ(rmdir(path("prefs").c_str()), 0) << "the folder is left with something in it";
+// The self-test works in a folder of its own inside the one given, with or without a trailing
+// separator, and leaves the given folder as it found it, a player's "arcade.txt" in it included.
+TEST_F(Smoke, PreferencesSelfTestLeavesItsFolderAsItWas) {
+    const std::string players = "VM3 0 0 1 2 4 5 6 4\n9 9 MINE\n";
+    for (const char* folder : {"prefs/", "prefs", "held/"}) {
+        SCOPED_TRACE(folder);
+        fs::path given = fs::path(dir) / fs::path(folder).parent_path() / fs::path(folder).filename();
+        fs::create_directories(given);
+        bool withFile = std::string(folder) == "held/";
+        if (withFile) writeBytes((given / "arcade.txt").string(), players);
+        ProgramRun run = game({"--smoke", std::string("--prefs-test=") + folder});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, verdict);
+        EXPECT_EQ(run.err, "");
+        if (withFile) {
+            EXPECT_EQ(readBytes((given / "arcade.txt").string()), players);
+            fs::remove(given / "arcade.txt");
+        }
+        EXPECT_TRUE(fs::is_empty(given));
+        EXPECT_FALSE(fileExists(path("prefsarcade.txt")));
+    }
 }
 
-TEST_F(Smoke, UnwritablePreferencesFolderFails) {
-    ProgramRun run = game({"--smoke", "--prefs-test=missing/folder/"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Language integration test failed.\n");
+// Where the smoke run cannot write, it fails with one line that says what and why, never "passed".
+TEST_F(Smoke, FoldersItCannotUseFailWithOneClearLine) {
+    writeBytes(path("afile"), "not a folder");
+    makeFolder("readonly");
+    fs::permissions(path("readonly"), fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+        bool unlessRoot = false; // root writes into a read-only folder
+    };
+    const Case cases[] = {
+        {{"--smoke", "missing/shot"}, "Cannot write the capture missing/shot-title.bmp (No such file or directory).\n"},
+        {{"--smoke", "afile/shot"}, "Cannot write the capture afile/shot-title.bmp (Not a directory).\n"},
+        {{"--smoke", "readonly/shot"}, "Cannot write the capture readonly/shot-title.bmp (Permission denied).\n", true},
+        {{"--smoke", "--prefs-test=missing/folder/"},
+         "Cannot use the preferences test folder missing/folder/ (No such file or directory).\n"},
+        {{"--smoke", "--prefs-test=afile"}, "Cannot use the preferences test folder afile (Not a directory).\n"},
+        {{"--smoke", "--prefs-test=readonly"}, "Cannot use the preferences test folder readonly (Permission denied).\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        if (c.unlessRoot && geteuid() == 0) continue;
+        ProgramRun run = game(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.said);
+    }
+    fs::permissions(path("readonly"), fs::perms::owner_all);
 }
 
 // The English classic hall of fame shows the picture alone; other languages draw the classic

@@ -1,14 +1,13 @@
 // A preference folder the game cannot write to: it says so once, with the folder, and plays on.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 
 #include "persist/settings.h"
 #include "support/program.h"
+#include "support/quit.h"
 #include "support/tempdir.h"
 
 // Counts the non-overlapping occurrences of needle.
@@ -43,16 +42,6 @@ TEST_F(UnsavedPreferences, SaidOnceWithTheFolderAndLaterSavesStillWork) {
     a.prefPath = nullptr;
 }
 
-// True once the process catches SIGTERM: SDL's quit handler is in place, so the signal becomes
-// the game's quit request instead of killing it.
-static bool catchesTerm(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
-    return false;
-}
-
 // The real game, quit with SIGTERM as a desktop would: it saves once on the way out.
 TEST_F(UnsavedPreferences, TheRealGameSaysWhereItCouldNotSave) {
     struct Case {
@@ -75,9 +64,7 @@ TEST_F(UnsavedPreferences, TheRealGameSaysWhereItCouldNotSave) {
             writeBytes(data, "a file where the folder should be"); // makes mkdir fail for root too
         }
         pid_t pid = startGame({"--mute"}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data}, dir);
-        for (int tries = 0; tries < 600 && !catchesTerm(pid); tries++) usleep(100000);
-        kill(pid, SIGTERM);
-        ProgramRun run = finishGame(pid, dir, 60);
+        ProgramRun run = quitWithTerm(pid, dir);
         if (c.blockedFolder) chmod(prefs.c_str(), 0755);
         EXPECT_EQ(run.status, 0) << run.err;
         std::string expected = std::string(c.message) + (c.blockedFolder ? prefs + " (" : "");

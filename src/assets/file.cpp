@@ -9,11 +9,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #ifdef _WIN32
+#include <direct.h>
 #include <io.h>
 #include <windows.h>
 #else
 #include <iconv.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -101,6 +107,80 @@ static bool syncStream(FILE* stream) {
     return _commit(_fileno(stream)) == 0;
 }
 
+bool filePresent(const char* path) {
+    wchar_t* widePath = widen(path);
+    bool present = widePath && GetFileAttributesW(widePath) != INVALID_FILE_ATTRIBUTES;
+    std::free(widePath);
+    return present;
+}
+
+const char* fileUnfit(const char* path, long long limit) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return "not a valid path";
+    struct _stat64 info;
+    int status = _wstat64(widePath, &info);
+    std::free(widePath);
+    if (status != 0) return std::strerror(errno);
+    if ((info.st_mode & _S_IFMT) != _S_IFREG) return "not a regular file";
+    return info.st_size > limit ? "too large" : nullptr;
+}
+
+FILE* fileCreate(const char* path) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return nullptr;
+    DeleteFileW(widePath);
+    HANDLE handle = CreateFileW(widePath, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::free(widePath);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    // Binary, so the file has the same bytes as on every other system.
+    int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream) _close(descriptor);
+    return stream;
+}
+
+// A file opened without sharing is the lock: a second process cannot open it until the first closes it.
+LockOutcome fileLock(const char* path, intptr_t* held) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return LockAbsent;
+    LockOutcome outcome = LockAbsent;
+    for (int tries = 0; tries <= 100; tries++) {
+        HANDLE handle = CreateFileW(widePath, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            *held = reinterpret_cast<intptr_t>(handle);
+            outcome = LockTaken;
+            break;
+        }
+        if (GetLastError() != ERROR_SHARING_VIOLATION) break;
+        outcome = LockBusy;
+        Sleep(10);
+    }
+    std::free(widePath);
+    return outcome;
+}
+
+void fileUnlock(intptr_t held) {
+    CloseHandle(reinterpret_cast<HANDLE>(held));
+}
+
+bool fileMakeFolder(const char* path) {
+    wchar_t* widePath = widen(path);
+    bool made = widePath && _wmkdir(widePath) == 0;
+    std::free(widePath);
+    return made;
+}
+
+void fileRemoveFolder(const char* path) {
+    wchar_t* widePath = widen(path);
+    if (widePath) _wrmdir(widePath);
+    std::free(widePath);
+}
+
 #else
 
 // The check that the Windows conversion makes: stray continuation bytes, overlong forms, surrogates and
@@ -183,6 +263,58 @@ void fileRemove(const char* path) {
 
 static bool syncStream(FILE* stream) {
     return fsync(fileno(stream)) == 0;
+}
+
+bool filePresent(const char* path) {
+    struct stat info;
+    return usable(path) && lstat(path, &info) == 0;
+}
+
+const char* fileUnfit(const char* path, long long limit) {
+    if (!usable(path)) return "not a valid path";
+    struct stat info;
+    if (stat(path, &info) != 0) return errno == ENOENT ? "a link to nothing" : std::strerror(errno);
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    return info.st_size > limit ? "too large" : nullptr;
+}
+
+FILE* fileCreate(const char* path) {
+    if (!usable(path)) return nullptr;
+    if (unlink(path) != 0 && errno != ENOENT) return nullptr;
+    int descriptor = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    FILE* stream = fdopen(descriptor, "w");
+    if (!stream) close(descriptor);
+    return stream;
+}
+
+LockOutcome fileLock(const char* path, intptr_t* held) {
+    if (!usable(path)) return LockAbsent;
+    int descriptor = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return LockAbsent;
+    for (int tries = 0; tries <= 100; tries++) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            *held = descriptor;
+            return LockTaken;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        usleep(10000);
+    }
+    bool busy = errno == EWOULDBLOCK || errno == EINTR;
+    close(descriptor);
+    return busy ? LockBusy : LockAbsent;
+}
+
+void fileUnlock(intptr_t held) {
+    close(static_cast<int>(held));
+}
+
+bool fileMakeFolder(const char* path) {
+    return usable(path) && mkdir(path, 0700) == 0;
+}
+
+void fileRemoveFolder(const char* path) {
+    if (usable(path)) rmdir(path);
 }
 
 #endif

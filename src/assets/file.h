@@ -33,3 +33,25 @@ void fileRemove(const char* path);
 // Flushes a written stream, waits until its data is on the disk and closes it (in every case).
 // False when any write before it, the flush, the sync or the close failed.
 bool fileCommit(FILE* stream);
+// Something (a file, a folder, a link, even one to nothing) stands at path.
+bool filePresent(const char* path);
+// Why the file at path cannot be read as a regular file of at most limit bytes, following links:
+// none when it can, else the reason in words.
+const char* fileUnfit(const char* path, long long limit);
+// Creates a new, empty file for writing, first removing whatever file or link stands at path, so the
+// data never goes through a link left there; none on failure, with errno set.
+FILE* fileCreate(const char* path);
+
+enum LockOutcome {
+    LockTaken,  // this process holds the lock
+    LockBusy,   // another process held it for a whole second
+    LockAbsent, // the lock file cannot be made or opened: nothing to wait for
+};
+// Takes the exclusive lock of the lock file at path, made when missing, waiting up to a second while
+// another process holds it; on LockTaken *held is what fileUnlock needs.
+LockOutcome fileLock(const char* path, intptr_t* held);
+void fileUnlock(intptr_t held);
+// Makes a new folder; false when it cannot, or something already stands there, with errno set.
+bool fileMakeFolder(const char* path);
+// Deletes an empty folder; silently nothing on failure.
+void fileRemoveFolder(const char* path);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 
 #include "audio/synth.h"
 #include "core/state.h"
@@ -50,7 +49,7 @@ static void cycleLanguage(bool left) {
 }
 
 static void clearHighScores() {
-    if (a.confirmClear) std::memset(a.settings.hallOfFame, 0, sizeof a.settings.hallOfFame);
+    if (a.confirmClear) clearHallOfFame();
     a.confirmClear = !a.confirmClear;
 }
 

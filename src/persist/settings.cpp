@@ -7,14 +7,19 @@
 
 #include "assets/file.h"
 #include "core/state.h"
+#include "persist/hall.h"
 
 static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
 
-static void setDefaults() {
-    std::memset(&a.settings, 0, sizeof a.settings);
-    a.settings.mouseControl = true;
-    a.settings.soundEffects = true;
-    std::memcpy(a.settings.bindings, defaultBindings, sizeof defaultBindings);
+// Ten entries take about a kilobyte; a hand-edited file of ten thousand, under a megabyte. Past this
+// it is not a preferences file, and is not read line by line.
+static const long long MaxFileBytes = 16 << 20;
+
+static void setDefaults(Settings* s) {
+    std::memset(s, 0, sizeof *s);
+    s->mouseControl = true;
+    s->soundEffects = true;
+    std::memcpy(s->bindings, defaultBindings, sizeof defaultBindings);
 }
 
 static bool validBindings(int left, int right, int fire) {
@@ -22,86 +27,85 @@ static bool validBindings(int left, int right, int fire) {
     return inRange && left != right && left != fire && right != fire;
 }
 
-// Takes the header line; false when the whole file is to be ignored. Bad values fall back alone.
-static bool readHeader(FILE* file) {
+// Takes the header line. Bad values fall back alone.
+static FileVerdict readHeader(FILE* file, Settings* s) {
     char line[128];
-    if (!std::fgets(line, sizeof line, file)) return false;
+    if (!std::fgets(line, sizeof line, file)) return FileAbsent;
+    // Many editors begin a UTF-8 file with a byte-order mark.
+    const char* text = std::strncmp(line, "\xEF\xBB\xBF", 3) == 0 ? line + 3 : line;
     int version, mouse, sound, grey, ship, left, right, fire, language;
-    int count = std::sscanf(line, "VM%d %d %d %d %d %d %d %d %d", &version, &mouse, &sound, &grey, &ship, &left,
+    int count = std::sscanf(text, "VM%d %d %d %d %d %d %d %d %d", &version, &mouse, &sound, &grey, &ship, &left,
                             &right, &fire, &language);
-    if (count < 8) return false;
+    if (count >= 1 && version > 3) return FileNewer;
+    if (count < 8) return FileRejected;
     if (version == 3) {
-        if (count < 9) return false;
-        if (language >= 0 && language <= 6) a.settings.language = language;
+        if (count < 9) return FileRejected;
+        if (language >= 0 && language <= 6) s->language = language;
     } else if (version != 1 && version != 2) {
-        return false;
+        return FileRejected;
     }
     // Version 1 wrote the arrow keys as its defaults; those players get today's defaults instead.
     if (version == 1 && left == 80 && right == 79 && fire == 44) {
         left = defaultBindings[BindLeft];
         right = defaultBindings[BindRight];
     }
-    a.settings.mouseControl = mouse != 0;
-    a.settings.soundEffects = sound != 0;
-    a.settings.grayscale = grey != 0;
-    if (ship >= 0 && ship <= 5) a.settings.shipModel = ship;
+    s->mouseControl = mouse != 0;
+    s->soundEffects = sound != 0;
+    s->grayscale = grey != 0;
+    if (ship >= 0 && ship <= 5) s->shipModel = ship;
     if (validBindings(left, right, fire)) {
-        a.settings.bindings[BindLeft] = left;
-        a.settings.bindings[BindRight] = right;
-        a.settings.bindings[BindFire] = fire;
+        s->bindings[BindLeft] = left;
+        s->bindings[BindRight] = right;
+        s->bindings[BindFire] = fire;
     }
-    return true;
+    return FileTaken;
 }
 
-// A hand-edited file may list its runs in any order, but name entry and the hall-of-fame screen rely on
-// the best first: each entry goes after those that scored at least as much, so equal scores keep the
-// file's order and a file the program wrote keeps its own.
-static void keepEntry(int kept, int score, int wave, const char* name) {
-    HighScore* table = a.settings.hallOfFame;
-    int i = kept;
-    while (i > 0 && table[i - 1].score < score) i--;
-    std::memmove(&table[i + 1], &table[i], sizeof(HighScore) * (kept - i));
-    HighScore* entry = &table[i];
-    std::memset(entry, 0, sizeof *entry);
-    entry->score = score;
-    entry->wave = wave;
-    std::strcpy(entry->name, name);
+// A hand-edited name may be longer than the 64 bytes a name holds: it is cut before the character that
+// would cross the limit (a malformed tail, at the limit itself), and the whole token is used up so
+// that the next line is read as the next entry.
+static void readName(FILE* file, char* name) {
+    std::fscanf(file, "%*[^ \t\n\v\f\r]");
+    if (std::strlen(name) <= 64) return;
+    size_t cut = 64;
+    auto continuation = [name](size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
+    while (cut > 60 && continuation(cut)) cut--;
+    if (continuation(cut)) cut = 64;
+    std::memset(name + cut, 0, 66 - cut);
 }
 
-// Reads at most ten entry lines, stopping at the first that does not parse. Entries without a score or
-// a wave are skipped and the ones after them close up, so the empty entries stay at the end, where the
-// insertion of a new run and the next save expect them. A name token is text up to white space, so a
-// NUL byte may be inside it: the name ends there, and an entry whose name is then empty is skipped too,
-// since it would be saved as a line that no longer parses.
-static void readHallOfFame(FILE* file) {
-    int kept = 0;
-    for (int line = 0; line < HallEntries; line++) {
-        int score, wave;
-        char name[65] = {};
-        if (std::fscanf(file, "%d %d %64s", &score, &wave, name) != 3) return;
-        if (score <= 0 || wave <= 0 || name[0] == 0) continue;
-        keepEntry(kept++, score, wave, name);
+// Reads the entry lines up to the first that does not parse, and keeps the best ten: a hand-edited file
+// may list its runs in any number and order, but name entry and the hall-of-fame screen rely on the best
+// first, equal scores in the file's order. Entries without a score or a wave are skipped, so the empty
+// entries stay at the end, where the insertion of a new run and the next save expect them. A name token
+// is text up to white space, so a NUL byte may be inside it: the name ends there, and an entry whose
+// name is then empty is skipped too, since it would be saved as a line that no longer parses.
+static void readHallOfFame(FILE* file, Settings* s) {
+    int32_t kept = 0;
+    for (;;) {
+        HighScore entry = {};
+        char name[66] = {};
+        if (std::fscanf(file, "%d %d %65s", &entry.score, &entry.wave, name) != 3) return;
+        readName(file, name);
+        if (entry.score <= 0 || entry.wave <= 0 || name[0] == 0) continue;
+        std::memcpy(entry.name, name, std::strlen(name)); // the bytes after a NUL inside it stay zero
+        rankEntry(s->hallOfFame, &kept, &entry);
     }
 }
 
-void readSettings(FILE* file) {
-    setDefaults();
-    if (readHeader(file)) readHallOfFame(file);
+static FileVerdict readInto(FILE* file, Settings* s) {
+    setDefaults(s);
+    FileVerdict verdict = readHeader(file, s);
+    if (verdict == FileTaken) readHallOfFame(file, s);
+    else setDefaults(s);
+    return verdict;
 }
 
-void loadSettings() {
-    setDefaults();
-    if (!a.prefPath) return;
-    char* path = filePath(a.prefPath, "arcade.txt");
-    FILE* file = fileOpen(path, "r");
-    std::free(path);
-    if (!file) return;
-    readSettings(file);
-    std::fclose(file);
+FileVerdict readSettings(FILE* file) {
+    return readInto(file, &a.settings);
 }
 
-bool writeSettings(FILE* file) {
-    const Settings* s = &a.settings;
+static bool writeTo(FILE* file, const Settings* s) {
     bool written = std::fprintf(file, "VM3 %d %d %d %d %d %d %d %d\n", s->mouseControl ? 1 : 0,
                                 s->soundEffects ? 1 : 0, s->grayscale ? 1 : 0, s->shipModel, s->bindings[BindLeft],
                                 s->bindings[BindRight], s->bindings[BindFire], s->language) > 0;
@@ -112,31 +116,159 @@ bool writeSettings(FILE* file) {
     return written;
 }
 
+bool writeSettings(FILE* file) {
+    return writeTo(file, &a.settings);
+}
+
 // Said once a run: a read-only or full folder must not go unnoticed, nor fill the terminal.
 static void tellSaveFailure(int reason) {
-    if (a.saveFailureTold) return;
-    a.saveFailureTold = true;
+    if (a.saves.failureTold) return;
+    a.saves.failureTold = true;
     std::fprintf(stderr, "Cannot save the preferences and scores in %s (%s)\n",
                  a.prefPath, reason ? std::strerror(reason) : "the file could not be written");
 }
 
-void save() {
-    if (!a.prefPath) return;
-    char* target = filePath(a.prefPath, "arcade.txt");
-    char* temporary = filePath(a.prefPath, "arcade.new");
+// The first free name "arcade.txt.bad-<n>" beside the file; none when all are taken.
+static char* asideName(const char* target) {
+    for (int n = 1; n <= 999; n++) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".bad-%d", n);
+        char* name = filePath(target, suffix);
+        if (!name || !filePresent(name)) return name;
+        std::free(name);
+    }
+    return nullptr;
+}
+
+// A file that is not ours to read is moved out of the way, never over an earlier one, so that saving
+// cannot destroy it; when it cannot be moved, nothing is written.
+static void keepAside(const char* target, const char* reason) {
+    char* aside = asideName(target);
     errno = 0;
-    FILE* file = target ? fileOpen(temporary, "wb") : nullptr;
+    if (aside && fileReplace(target, aside)) {
+        std::fprintf(stderr, "Cannot read %s (%s): kept as %s; playing with the default preferences\n", target,
+                     reason, aside);
+    } else {
+        a.saves.memoryOnly = true;
+        std::fprintf(stderr, "Cannot read %s (%s) nor keep it aside (%s): playing with the default preferences, "
+                     "which will not be saved\n", target, reason, errno ? std::strerror(errno) : "no free name");
+    }
+    std::free(aside);
+}
+
+static void leaveNewerFile(const char* target) {
+    bool told = a.saves.memoryOnly;
+    a.saves.memoryOnly = true;
+    if (told) return;
+    std::fprintf(stderr, "%s was written by a newer version of Void Magpie: playing with the default preferences, "
+                 "which will not be saved\n", target);
+}
+
+// Reads the file at target into *into, the defaults when it is absent or not taken. A file that cannot be
+// taken is kept aside, and a newer version's is left alone from now on: both are said.
+static FileVerdict readFile(const char* target, Settings* into) {
+    setDefaults(into);
+    if (!filePresent(target)) return FileAbsent;
+    const char* reason = fileUnfit(target, MaxFileBytes);
+    errno = 0;
+    FILE* file = reason ? nullptr : fileOpen(target, "r");
+    if (!reason && !file) reason = errno ? std::strerror(errno) : "it cannot be opened";
+    FileVerdict verdict = file ? readInto(file, into) : FileRejected;
+    if (file) std::fclose(file);
+    if (verdict == FileRejected) keepAside(target, reason ? reason : "its first line is not a Void Magpie header");
+    if (verdict == FileNewer) leaveNewerFile(target);
+    return verdict;
+}
+
+// The paths of the file, its temporary twin and its lock in the preference folder.
+struct SavePaths {
+    char* target;
+    char* temporary;
+    char* lock;
+};
+
+static SavePaths savePaths() {
+    return {filePath(a.prefPath, "arcade.txt"), filePath(a.prefPath, "arcade.new"),
+            filePath(a.prefPath, "arcade.lock")};
+}
+
+static void freePaths(SavePaths* paths) {
+    std::free(paths->target);
+    std::free(paths->temporary);
+    std::free(paths->lock);
+}
+
+void loadSettings() {
+    setDefaults(&a.settings);
+    a.saves.known = a.settings;
+    a.saves.hallCleared = false;
+    a.saves.memoryOnly = false;
+    if (!a.prefPath) return;
+    SavePaths paths = savePaths();
+    // Held, when it can be, so that a file kept aside is the one that was read and not another copy's save.
+    intptr_t held = 0;
+    bool locked = paths.target && fileLock(paths.lock, &held) == LockTaken;
+    if (paths.target) readFile(paths.target, &a.settings);
+    if (locked) fileUnlock(held);
+    a.saves.known = a.settings;
+    freePaths(&paths);
+}
+
+// Writes the settings through a fresh temporary file that reaches the disk before it replaces the old
+// one: with delayed allocation a crash soon after the rename could otherwise leave an empty file and lose
+// the whole hall of fame. On failure the temporary file goes and the reason is said once.
+static bool writeFile(const SavePaths* paths, const Settings* s) {
+    errno = 0;
+    FILE* file = fileCreate(paths->temporary);
     bool saved = false;
     if (file) {
-        // The new data must be on the disk before the rename: with delayed allocation a crash soon after
-        // it could otherwise leave an empty "arcade.txt" and lose the whole hall of fame.
-        bool written = writeSettings(file);
+        bool written = writeTo(file, s);
         bool committed = fileCommit(file) && written;
-        saved = committed && fileReplace(temporary, target);
+        saved = committed && fileReplace(paths->temporary, paths->target);
     }
     int reason = errno;
-    if (file && !saved) fileRemove(temporary);
+    if (file && !saved) fileRemove(paths->temporary);
     if (!saved) tellSaveFailure(reason);
-    std::free(target);
-    std::free(temporary);
+    return saved;
+}
+
+static void tellLockBusy() {
+    if (a.saves.busyTold) return;
+    a.saves.busyTold = true;
+    std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
+                 "arcade.lock; the changes wait for the next save\n", a.prefPath);
+}
+
+// Under the lock the file is read again, so what other copies saved since this one read it is merged
+// in, and nothing this copy has not seen is overwritten.
+static void saveLocked(const SavePaths* paths) {
+    Settings disk;
+    FileVerdict verdict = readFile(paths->target, &disk);
+    if (a.saves.memoryOnly) return;
+    Settings merged = mergeSettings(&a.settings, &a.saves.known, verdict == FileTaken ? &disk : nullptr,
+                                    a.saves.hallCleared);
+    if (!writeFile(paths, &merged)) return;
+    // The hall on screen shows the other copies' entries too; the other settings stay this copy's, and
+    // what it has now counts as known, so only its later changes override another copy's.
+    std::memcpy(a.settings.hallOfFame, merged.hallOfFame, sizeof merged.hallOfFame);
+    a.saves.known = a.settings;
+    a.saves.hallCleared = false;
+    a.saves.busyTold = false;
+}
+
+void save() {
+    if (!a.prefPath || a.saves.memoryOnly) return;
+    SavePaths paths = savePaths();
+    intptr_t held = 0;
+    LockOutcome lock = paths.target && paths.temporary ? fileLock(paths.lock, &held) : LockAbsent;
+    if (!paths.target || !paths.temporary) tellSaveFailure(ENOMEM);
+    else if (lock == LockBusy) tellLockBusy();
+    else saveLocked(&paths);
+    if (lock == LockTaken) fileUnlock(held);
+    freePaths(&paths);
+}
+
+void clearHallOfFame() {
+    std::memset(a.settings.hallOfFame, 0, sizeof a.settings.hallOfFame);
+    a.saves.hallCleared = true;
 }

@@ -2,6 +2,6 @@
 #pragma once
 
 // With a capture prefix set, writes the frame drawn so far (before it is presented) to
-// prefix + "-" + scene name + ".bmp".
-// Every failure skips the file silently.
-void capture();
+// prefix + "-" + scene name + ".bmp". False, said on the standard error with the file and the reason,
+// when the frame could not be read back or the file not written.
+bool capture();

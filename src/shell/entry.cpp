@@ -51,9 +51,11 @@ static bool openRenderer(const Options* options) {
     return true;
 }
 
-// A device that cannot be opened leaves the game silent, without a message.
+// Sound is started on its own, after the video: a sound system or device that cannot start leaves the
+// game silent, said once, instead of keeping it from starting.
 static void openAudio() {
-    a.audioDevice = openAudioDevice(&a.audio);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) a.audioDevice = openAudioDevice(&a.audio);
+    if (!a.audioDevice) std::fprintf(stderr, "Playing without sound: %s\n", SDL_GetError());
 }
 
 static void enterTitle() {
@@ -133,8 +135,7 @@ int SDL_main(int argc, char* argv[]) {
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     startGlProbe(options.smoke);
     startReadingPacks(options.classicArt);
-    Uint32 flags = SDL_INIT_TIMER | SDL_INIT_VIDEO | (options.mute ? 0 : SDL_INIT_AUDIO);
-    if (SDL_Init(flags) != 0) {
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         stopReadingPacks();
         return 1;

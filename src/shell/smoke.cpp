@@ -8,6 +8,7 @@
 #include "frontend/menu.h"
 #include "selftest/capture.h"
 #include "selftest/languages.h"
+#include "selftest/scratch.h"
 #include "selftest/shortcuts.h"
 #include "text/font.h"
 
@@ -23,11 +24,23 @@ static bool fontSpacingHolds(bool classicArt) {
 }
 
 // A frame of the smoke run: drawn, captured before it is presented, then presented.
-static void show() {
+static bool show() {
     if (a.settings.grayscale) makeGrayTwins();
     drawScene();
-    capture();
+    bool captured = capture();
     SDL_RenderPresent(a.renderer);
+    return captured;
+}
+
+// The preferences part works in a folder of its own inside the one given, so that an "arcade.txt"
+// already there is never touched.
+static bool languagesHold(const char* prefsFolder) {
+    char* scratch = nullptr;
+    if (prefsFolder && !(scratch = makeScratchFolder(prefsFolder))) return false;
+    bool passed = testLanguages(scratch);
+    removeScratchFolder(scratch);
+    if (!passed) std::fputs("Language integration test failed.\n", stderr);
+    return passed;
 }
 
 int runSmoke(const Options* options) {
@@ -35,23 +48,20 @@ int runSmoke(const Options* options) {
         std::fputs("Font spacing could not be loaded.\n", stderr);
         return 1;
     }
-    if (!testLanguages(options->prefsTestText)) {
-        std::fputs("Language integration test failed.\n", stderr);
-        return 1;
-    }
+    if (!languagesHold(options->prefsTestText)) return 1;
     if (options->languageOverride) a.activeLanguage = options->languageOverride;
-    show();
+    if (!show()) return 1;
     if (!testShortcuts()) {
         std::fputs("Keyboard integration test failed.\n", stderr);
         return 1;
     }
-    show();
+    if (!show()) return 1;
     if (capturePrefix) {
         changeScene(SceneHall);
-        show();
+        if (!show()) return 1;
         changeScene(ScenePrefs);
         a.settings.grayscale = true; // shown, never saved
-        show();
+        if (!show()) return 1;
     }
     std::fputs("Rendered title and play; checked keyboard controls, six languages and System mode.\n", stdout);
     return 0;

@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the preferences reader as the text of "arcade.txt", then checks what
-// the rest of the program relies on, and that what save would write reads back the same.
+// the rest of the program relies on, that what save would write reads back the same, and that the
+// written text after the small edits a player makes by hand still gives every entry back.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/state.h"
 #include "fuzz/harness.h"
@@ -78,6 +82,82 @@ static void roundTrip() {
     std::free(text);
 }
 
+static std::string written(const Settings& s) {
+    a.settings = s;
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* out = open_memstream(&text, &length);
+    expect(out != nullptr && writeSettings(out), "writing failed");
+    std::fclose(out);
+    std::string bytes(text, length);
+    std::free(text);
+    return bytes;
+}
+
+// The lines of the text, each without its line feed.
+static std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+    }
+    return lines;
+}
+
+// One edit a player might make in an editor, chosen and shaped by two bytes of the input: a byte-order
+// mark, CRLF line ends, blank lines and spaces, the entry lines in reverse, twenty more entries of the
+// lowest score, or one name lengthened past 64 bytes with two-byte letters.
+static std::string edited(const std::string& text, uint8_t kind, uint8_t which) {
+    std::vector<std::string> lines = linesOf(text);
+    std::string out;
+    switch (kind % 6) {
+    case 0: return "\xEF\xBB\xBF" + text;
+    case 1:
+        for (const std::string& line : lines) out += line + "\r\n";
+        return out;
+    case 2:
+        for (std::string& line : lines) line = (&line == &lines[0] ? "" : "\n  ") + line + " \t";
+        break;
+    case 3:
+        std::reverse(lines.begin() + 1, lines.end());
+        break;
+    case 4:
+        for (int i = 0; i < 20; i++) lines.push_back("1 1 EXTRA");
+        break;
+    case 5:
+        if (lines.size() > 1) {
+            std::string& line = lines[1 + which % (lines.size() - 1)];
+            line += std::string(which % 3, 'x'); // so the letters cross the limit at every offset
+            for (int i = 0; i < 40; i++) line += "\xC3\x89";
+        }
+        break;
+    }
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// Every entry of the table comes back with its score and wave, its name cut at most.
+static void expectEveryEntry(const HighScore* before, const HighScore* after) {
+    bool taken[HallEntries] = {};
+    for (int i = 0; i < HallEntries && before[i].score; i++) {
+        bool found = false;
+        for (int j = 0; j < HallEntries && !found; j++) {
+            const HighScore& e = after[j];
+            found = !taken[j] && e.score == before[i].score && e.wave == before[i].wave &&
+                    std::strncmp(e.name, before[i].name, std::strlen(before[i].name)) == 0;
+            taken[j] = found;
+        }
+        expect(found, "an edit of a written file lost an entry");
+    }
+}
+
+static void readText(const std::string& text) {
+    FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    expect(in != nullptr, "no memory stream");
+    readSettings(in);
+    std::fclose(in);
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -90,5 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings read = a.settings;
     roundTrip();
     expect(std::memcmp(&read, &a.settings, sizeof read) == 0, "saving and loading again changes the settings");
+    readText(edited(written(read), static_cast<uint8_t>(data[size - 1] + size), data[size / 2]));
+    check(a.settings);
+    expectEveryEntry(read.hallOfFame, a.settings.hallOfFame);
     return 0;
 }
