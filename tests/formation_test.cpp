@@ -47,7 +47,7 @@ TEST(Formation, EveryWaveBuildsItsCountWithOneFireDrawPerEnemy) {
         // count shifts every later random number of the game.
         Game draws = {};
         draws.randomState = 1;
-        int32_t perEnemy = row.layout == 6 ? 4 : 1;
+        int32_t perEnemy = row.layout == LayoutPicture ? 4 : 1;
         for (int32_t i = 0; i < g.enemyCount * perEnemy; i++) nextRandom(&draws);
         EXPECT_EQ(g.randomState, draws.randomState);
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/scene.h"
 
 TEST(Game, RandomBelowIsXorshift) {
     Game g = {};
@@ -11,10 +12,39 @@ TEST(Game, RandomBelowIsXorshift) {
     EXPECT_EQ(g.randomState, 270369u);
 }
 
-TEST(Game, PlayingScenesAreFiveToNine) {
-    const int notPlaying[] = {-1, -5, 0, 4, 10, 11, INT32_MIN};
-    for (int value : notPlaying) EXPECT_FALSE(playing(value)) << value;
-    for (int value = 5; value <= 9; value++) EXPECT_TRUE(playing(value)) << value;
+TEST(Scene, InPlayFromHyperspaceToShipLost) {
+    const int32_t notInPlay[] = {-1, -5, SceneTitle, SceneAbout, SceneGameOver, SceneNameEntry, Scenes, INT32_MIN};
+    for (int32_t value : notInPlay) EXPECT_FALSE(sceneRow(value)->inPlay) << value;
+    for (int32_t value = SceneHyperspace; value <= SceneShipLost; value++) EXPECT_TRUE(sceneRow(value)->inPlay) << value;
+}
+
+// A pause outside a game could not be resumed by the game's keys, a message box is drawn only
+// by the play screen, and the play clock stands outside a game.
+TEST(Scene, RowsAgreeWithEachOther) {
+    for (int32_t value = 0; value < Scenes; value++) {
+        const SceneRow* row = sceneRow(value);
+        EXPECT_TRUE(!row->pausable || row->inPlay) << value;
+        EXPECT_TRUE(row->box == BoxNone || row->screen == ScreenPlay) << value;
+        EXPECT_TRUE(row->stars != StarsByPlayClock || row->inPlay) << value;
+    }
+}
+
+// A number outside the scenes shows the cursor and pauses nothing; one past the last still
+// draws the play field with its ship and no box, one below the first draws nothing.
+TEST(Scene, NumbersOutsideTheScenes) {
+    const struct {
+        int32_t value;
+        SceneScreen screen;
+    } cases[] = {{-1, ScreenNone}, {INT32_MIN, ScreenNone}, {Scenes, ScreenPlay}, {INT32_MAX, ScreenPlay}};
+    for (const auto& c : cases) {
+        const SceneRow* row = sceneRow(c.value);
+        EXPECT_EQ(row->screen, c.screen) << c.value;
+        EXPECT_FALSE(row->inPlay || row->pausable) << c.value;
+        EXPECT_TRUE(row->cursorShown && row->shipDrawn) << c.value;
+        EXPECT_EQ(row->box, BoxNone) << c.value;
+        EXPECT_EQ(row->stars, StarsByTimer) << c.value;
+        EXPECT_STREQ(row->captureName, "game") << c.value;
+    }
 }
 
 TEST(Game, SceneAlwaysZeroesTheTimer) {

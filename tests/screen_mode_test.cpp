@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/fullscreen.h"
+#include "game/scene.h"
 #include "shell/cursor.h"
 #include "support/fixture.h"
 #include "support/input.h"
@@ -10,7 +11,7 @@ using ScreenMode = RendererTest;
 TEST(Cursor, ShownInMenusPauseAndNameEntryOnly) {
     const bool shown[] = {true, true, true, true, true, false, false, false, true, false, false, true};
     for (int32_t value = SceneTitle; value <= SceneNameEntry; value++)
-        EXPECT_EQ(cursorWanted(value), shown[value]) << value;
+        EXPECT_EQ(sceneRow(value)->cursorShown, shown[value]) << value;
 }
 
 TEST(Fullscreen, WholeStepsOfThePicture) {
@@ -28,7 +29,7 @@ TEST_F(ScreenMode, CursorFollowsTheScene) {
     for (int32_t value : course) {
         a.game.scene = value;
         followCursor();
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), cursorWanted(value) ? SDL_ENABLE : SDL_DISABLE) << value;
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), sceneRow(value)->cursorShown ? SDL_ENABLE : SDL_DISABLE) << value;
     }
 }
 

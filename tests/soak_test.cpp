@@ -95,7 +95,7 @@ std::string broken(const Game& g) {
     if (!(g.shipX >= 8.0f && g.shipX <= 496.0f)) return "ship x " + std::to_string(g.shipX);
     if (g.score < 0 || g.score >= 10000000) return "score " + std::to_string(g.score);
     if (g.randomState == 0) return "random state 0";
-    if (!playing(g.scene) && g.scene != SceneGameOver) return "scene " + std::to_string(g.scene);
+    if (!sceneRow(g.scene)->inPlay && g.scene != SceneGameOver) return "scene " + std::to_string(g.scene);
     return "";
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/prefs_screen.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
+#include "game/scene.h"
 
 static SDL_Texture* backdropTexture() { return shade(a.backdrop[0], a.backdrop[1]); }
 
@@ -36,34 +37,25 @@ static void drawBackdrop(SDL_Texture* texture) {
     SDL_RenderCopy(a.renderer, texture, nullptr, nullptr);
 }
 
-// The stars scroll with the play clock inside a game, so they stand still while paused
-// or between waves, and with the scene's own timer everywhere else.
-static void stars(int32_t value) {
-    bool inPlay = playing(value) && value != SceneHyperspace;
-    int32_t clock = inPlay ? a.game.playClock : a.game.timer;
-    if (value == SceneHyperspace)
-        drawStreaks(clock);
-    else
-        drawStars(clock);
+static void stars(const SceneRow* row) {
+    switch (row->stars) {
+    case StarsByTimer: drawStars(a.game.timer); return;
+    case StarsByPlayClock: drawStars(a.game.playClock); return;
+    case StarsStreaks: drawStreaks(a.game.timer); return;
+    }
 }
 
-static void content(int32_t value) {
-    switch (static_cast<Scene>(value)) {
-    case SceneTitle: drawTitle(); return;
-    case SceneHall: drawHall(); return;
-    case ScenePrefs: drawPrefs(); return;
-    case SceneHelp: drawHelp(); return;
-    case SceneAbout: drawAbout(); return;
-    case SceneHyperspace: drawHyperspace(); return;
-    case SceneWaveIntro:
-    case ScenePlay:
-    case ScenePause:
-    case SceneShipLost:
-    case SceneGameOver:
-    case SceneNameEntry: drawPlay(); return;
+static void content(const SceneRow* row) {
+    switch (row->screen) {
+    case ScreenNone: return;
+    case ScreenTitle: drawTitle(); return;
+    case ScreenHall: drawHall(); return;
+    case ScreenPrefs: drawPrefs(); return;
+    case ScreenHelp: drawHelp(); return;
+    case ScreenAbout: drawAbout(); return;
+    case ScreenHyperspace: drawHyperspace(); return;
+    case ScreenPlay: drawPlay(); return;
     }
-    // A scene number past the last one still shows the play field, without a message box.
-    if (value > SceneNameEntry) drawPlay();
 }
 
 // The clear only shows where the backdrop does not cover: the bars of a letterboxed window, or
@@ -73,9 +65,9 @@ void drawScene() {
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
     if (!backdrop || !fillsOutput()) SDL_RenderClear(a.renderer);
     if (backdrop) drawBackdrop(backdrop);
-    int32_t value = a.game.scene;
-    stars(value);
-    content(value);
+    const SceneRow* row = sceneRow(a.game.scene);
+    stars(row);
+    content(row);
 }
 
 void draw() {

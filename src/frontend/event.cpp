@@ -9,6 +9,7 @@
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
 #include "frontend/rebind.h"
+#include "game/scene.h"
 #include "text/language.h"
 
 static int32_t fireKey() { return a.settings.bindings[BindFire]; }
@@ -25,12 +26,8 @@ static void resume() {
     a.game.timer = a.pausedTimer;
 }
 
-static bool pausable(int32_t value) {
-    return value == SceneHyperspace || value == SceneWaveIntro || value == ScenePlay;
-}
-
 void pausePlay() {
-    if (pausable(a.game.scene)) pause();
+    if (sceneRow(a.game.scene)->pausable) pause();
 }
 
 static void focusLost() {
@@ -44,7 +41,7 @@ static void focusLost() {
 static void playingKey(int32_t sc) {
     if (sc == SDL_SCANCODE_ESCAPE) {
         changeScene(SceneTitle);
-    } else if (sc == SDL_SCANCODE_P && pausable(a.game.scene)) {
+    } else if (sc == SDL_SCANCODE_P && sceneRow(a.game.scene)->pausable) {
         pause();
     } else if ((sc == SDL_SCANCODE_P || sc == fireKey()) && a.game.scene == ScenePause) {
         resume();
@@ -98,7 +95,7 @@ void keyAction(int32_t sc, bool alt) {
         captureKey(sc);
     } else if (a.game.scene == SceneNameEntry) {
         nameKey(sc);
-    } else if (playing(a.game.scene)) {
+    } else if (sceneRow(a.game.scene)->inPlay) {
         playingKey(sc);
     } else if (a.game.scene == SceneGameOver) {
         gameOverKey(sc);
@@ -164,7 +161,7 @@ static void mouseDown(const SDL_MouseButtonEvent* button) {
         completeRun();
         return;
     }
-    if (playing(value) || a.rebinding >= 0) return;
+    if (sceneRow(value)->inPlay || a.rebinding >= 0) return;
     bool alt = (SDL_GetModState() & KMOD_ALT) != 0;
     int32_t item = mouseItem(value, a.mouseX, a.mouseY);
     if (item >= 0) {

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "frontend/event.h"
+#include "game/scene.h"
 
 enum {
     StickPush = 8192,    // a quarter of the stick's travel
@@ -48,7 +49,7 @@ static int32_t directionKey(uint32_t control) {
 // are left out because Escape would commit the name as well.
 int32_t padKey(int32_t value, uint32_t control, int32_t fireKey, bool capturing) {
     if (value == SceneNameEntry) return control == PadStart ? SDL_SCANCODE_RETURN : 0;
-    if (playing(value)) {
+    if (sceneRow(value)->inPlay) {
         // Steering is read from the held controls each tick; only these act on a press.
         if (control == PadFire) return fireKey;
         if (control == PadStart) return SDL_SCANCODE_P;

@@ -6,6 +6,7 @@
 #include "audio/synth.h"
 #include "core/state.h"
 #include "frontend/layout.h"
+#include "game/scene.h"
 #include "persist/settings.h"
 #include "text/language.h"
 
@@ -73,19 +74,15 @@ static void choosePrefs(bool left) {
 }
 
 void choose(bool left, bool alt) {
-    switch (static_cast<Scene>(a.game.scene)) {
-    case SceneTitle: chooseTitle(alt); break;
-    case SceneHall:
-    case SceneHelp: changeScene(SceneTitle); break;
-    case SceneAbout: changeScene(ScenePrefs); break;
-    case ScenePrefs: choosePrefs(left); break;
-    case SceneHyperspace:
-    case SceneWaveIntro:
-    case ScenePlay:
-    case ScenePause:
-    case SceneShipLost:
-    case SceneGameOver:
-    case SceneNameEntry: break;
+    switch (sceneRow(a.game.scene)->screen) {
+    case ScreenTitle: chooseTitle(alt); break;
+    case ScreenHall:
+    case ScreenHelp: changeScene(SceneTitle); break;
+    case ScreenAbout: changeScene(ScenePrefs); break;
+    case ScreenPrefs: choosePrefs(left); break;
+    case ScreenNone:
+    case ScreenHyperspace:
+    case ScreenPlay: break;
     }
 }
 

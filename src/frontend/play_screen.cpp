@@ -7,6 +7,7 @@
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
 #include "game/explosion.h"
+#include "game/scene.h"
 #include "text/catalog.h"
 
 void drawHyperspace() {
@@ -37,10 +38,6 @@ static void explosions() {
     }
 }
 
-static bool shipShown(int32_t value) {
-    return value != SceneShipLost && value != SceneGameOver && value != SceneNameEntry;
-}
-
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
 }
@@ -60,22 +57,24 @@ static void nameEntryBox() {
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
 }
 
-static void messageBox(int32_t value) {
-    bool boxed = value == SceneWaveIntro || value == ScenePause || value == SceneGameOver || value == SceneNameEntry;
-    if (!boxed) return;
+static void messageBox(SceneBox box) {
+    if (box == BoxNone) return;
     panel(63, 158, 386, 69);
-    if (value == SceneWaveIntro) waveIntroBox();
-    if (value == ScenePause) centred(186, said(MsgPaused), 1, 255, 230, 119);
-    if (value == SceneGameOver) centred(183, said(MsgGameOver), 2, 255, 94, 72);
-    if (value == SceneNameEntry) nameEntryBox();
+    switch (box) {
+    case BoxNone: return;
+    case BoxWaveIntro: waveIntroBox(); return;
+    case BoxPaused: centred(186, said(MsgPaused), 1, 255, 230, 119); return;
+    case BoxGameOver: centred(183, said(MsgGameOver), 2, 255, 94, 72); return;
+    case BoxNameEntry: nameEntryBox(); return;
+    }
 }
 
 void drawPlay() {
-    int32_t value = a.game.scene;
+    const SceneRow* row = sceneRow(a.game.scene);
     enemies();
     shots();
     explosions();
-    if (shipShown(value)) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
+    if (row->shipDrawn) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
     drawHud();
-    messageBox(value);
+    messageBox(row->box);
 }

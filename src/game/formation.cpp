@@ -2,25 +2,29 @@
 
 #include <cstring>
 
+#include "assets/packformat.h"
 #include "game/movement.h"
+
+// The sprite cycles count on from the first enemy frame.
+enum : int32_t { E = EnemySprites };
 
 // Columns: layout, points, sprite cycle, frames, shot limit, x sway, y sway, pace, small orbits,
 // sparse, picture.
 const Pattern pattern[Waves] = {
-    {0, 100, {1000, 1001, 1002, 1001}, 4, 6, {0, 0}, {0, 0}, 0, false, false, 0},
-    {1, 150, {1003, 1004, 1005, 1004}, 4, 8, {0, 0}, {0, 100}, 0, true, false, 0},
-    {2, 200, {1006, 1007, 1008, 1007}, 4, 10, {0, 0}, {0, 0}, 1, false, false, 0},
-    {3, 250, {1009, 1010, 1011, 1010}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
-    {4, 300, {1012, 1013, 1014, 1013}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
-    {8, 350, {1015, 1016, 1017, 1016}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
-    {6, 400, {1018, 1019, 1020, 1019}, 4, 6, {0, 248}, {16, 160}, 0, false, false, 0},
-    {1, 450, {1021, 1022, 1023, 1022}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
-    {7, 500, {1024, 1025, 1026, 1027, 1028, 1027, 1026, 1025}, 8, 10, {0, 0}, {0, 0}, 0, false, false, 0},
-    {5, 550, {1021, 1022, 1023, 1022}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
-    {6, 600, {1029, 1030, 1031, 1030}, 4, 6, {0, 0}, {-50, 80}, 0, false, false, 1},
-    {8, 650, {1032, 1033, 1034, 1033}, 4, 10, {0, 0}, {0, 100}, 0, false, true, 0},
-    {5, 700, {1035, 1036, 1037, 1036}, 4, 10, {60, 308}, {0, 0}, 0, false, true, 0},
-    {2, 750, {1038, 1039, 1040, 1039}, 4, 10, {0, 0}, {0, 0}, 2, false, false, 0},
+    {LayoutStaircase, 100, {E, E + 1, E + 2, E + 1}, 4, 6, {0, 0}, {0, 0}, 0, false, false, 0},
+    {LayoutPairs, 150, {E + 3, E + 4, E + 5, E + 4}, 4, 8, {0, 0}, {0, 100}, 0, true, false, 0},
+    {LayoutRectangle, 200, {E + 6, E + 7, E + 8, E + 7}, 4, 10, {0, 0}, {0, 0}, 1, false, false, 0},
+    {LayoutRing, 250, {E + 9, E + 10, E + 11, E + 10}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {LayoutSweep, 300, {E + 12, E + 13, E + 14, E + 13}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {LayoutFlatEight, 350, {E + 15, E + 16, E + 17, E + 16}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
+    {LayoutPicture, 400, {E + 18, E + 19, E + 20, E + 19}, 4, 6, {0, 248}, {16, 160}, 0, false, false, 0},
+    {LayoutPairs, 450, {E + 21, E + 22, E + 23, E + 22}, 4, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {LayoutVee, 500, {E + 24, E + 25, E + 26, E + 27, E + 28, E + 27, E + 26, E + 25}, 8, 10, {0, 0}, {0, 0}, 0, false, false, 0},
+    {LayoutTallEight, 550, {E + 21, E + 22, E + 23, E + 22}, 4, 10, {60, 308}, {0, 0}, 0, false, false, 0},
+    {LayoutPicture, 600, {E + 29, E + 30, E + 31, E + 30}, 4, 6, {0, 0}, {-50, 80}, 0, false, false, 1},
+    {LayoutFlatEight, 650, {E + 32, E + 33, E + 34, E + 33}, 4, 10, {0, 0}, {0, 100}, 0, false, true, 0},
+    {LayoutTallEight, 700, {E + 35, E + 36, E + 37, E + 36}, 4, 10, {60, 308}, {0, 0}, 0, false, true, 0},
+    {LayoutRectangle, 750, {E + 38, E + 39, E + 40, E + 39}, 4, 10, {0, 0}, {0, 0}, 2, false, false, 0},
 };
 
 // The 16 x 16 pictures drawn in enemies, bit 15 the leftmost column, and the formation's y
@@ -52,7 +56,7 @@ static void addEnemy(Game* game, const Pattern* row, Placement place) {
     if (game->enemyCount >= MaxEnemies) return;
     Enemy* e = &game->enemies[game->enemyCount];
     int32_t n = ++game->enemyCount;
-    int32_t layout = row->layout;
+    Layout layout = row->layout;
     e->baseX = place.baseX;
     e->baseY = place.baseY;
     e->x = static_cast<float>(place.baseX + 8);
@@ -64,11 +68,12 @@ static void addEnemy(Game* game, const Pattern* row, Placement place) {
     e->points = row->points;
     e->alive = true;
     e->fireTimer = 30 + static_cast<int32_t>(randomBelow(game, 121));
-    e->frame = layout == 6 ? 0 : n % row->frames;
+    e->frame = layout == LayoutPicture ? 0 : n % row->frames;
     e->sprite = row->sprites[e->frame];
-    bool together = layout == 1 || layout == 2 || layout == 4 || layout == 8;
+    bool together =
+        layout == LayoutPairs || layout == LayoutRectangle || layout == LayoutSweep || layout == LayoutFlatEight;
     e->frameDelay = together ? 5 : n % 5;
-    if (layout == 6) {
+    if (layout == LayoutPicture) {
         e->breakTimer = 300 + static_cast<int32_t>(randomBelow(game, 1214));
         e->dx = randomBelow(game, 2) != 0 ? 4 : -4;
         e->dy = randomBelow(game, 2) != 0 ? 2 : -2;
@@ -106,7 +111,7 @@ static void buildPairs(Game* game, const Pattern* row) {
 static void buildBlock(Game* game, const Pattern* row) {
     game->formationY = 16;
     // The sweep runs between x 1 and 296, so the sweeping block starts at 1.
-    game->formationX = row->layout == 4 ? 1 : 0;
+    game->formationX = row->layout == LayoutSweep ? 1 : 0;
     for (int32_t x = 32; x <= 160; x += 32) {
         for (int32_t y = 0; y <= 84; y += 28) addEnemy(game, row, {x, y, 0, 0, 0, 0});
     }
@@ -121,7 +126,7 @@ static void buildRing(Game* game, const Pattern* row) {
 // Enemies spread along both loops of a figure eight.
 static void buildEight(Game* game, const Pattern* row) {
     game->formationStepX = 2;
-    bool tall = row->layout == 5;
+    bool tall = row->layout == LayoutTallEight;
     bool sparse = row->sparse;
     int32_t gap = sparse ? 32 : 16;
     int32_t end = sparse ? 720 : 450;
@@ -165,16 +170,15 @@ void makeFormation(Game* game) {
     const Pattern* row = wavePattern(game->wave);
     if (!row) return;
     switch (row->layout) {
-    case 0: buildStaircase(game, row); break;
-    case 1: buildPairs(game, row); break;
-    case 2:
-    case 4: buildBlock(game, row); break;
-    case 3: buildRing(game, row); break;
-    case 5:
-    case 8: buildEight(game, row); break;
-    case 6: buildPicture(game, row); break;
-    case 7: buildVee(game, row); break;
-    default: break; // an unknown layout builds no enemy
+    case LayoutStaircase: buildStaircase(game, row); break;
+    case LayoutPairs: buildPairs(game, row); break;
+    case LayoutRectangle:
+    case LayoutSweep: buildBlock(game, row); break;
+    case LayoutRing: buildRing(game, row); break;
+    case LayoutTallEight:
+    case LayoutFlatEight: buildEight(game, row); break;
+    case LayoutPicture: buildPicture(game, row); break;
+    case LayoutVee: buildVee(game, row); break;
     }
     moveFormation(game);
 }

@@ -35,10 +35,6 @@ void scene(Game* game, int32_t value) {
     game->timer = 0;
 }
 
-bool playing(int32_t value) {
-    return static_cast<uint32_t>(value) - 5u < 5u;
-}
-
 uint32_t nextRandom(Game* game) {
     uint32_t s = game->randomState;
     s ^= s << 13;

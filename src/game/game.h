@@ -2,21 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Scene numbers; 5..9 are the playing scenes.
-enum Scene : int32_t {
-    SceneTitle = 0,
-    SceneHall = 1,
-    ScenePrefs = 2,
-    SceneHelp = 3,
-    SceneAbout = 4,
-    SceneHyperspace = 5,
-    SceneWaveIntro = 6,
-    ScenePlay = 7,
-    ScenePause = 8,
-    SceneShipLost = 9,
-    SceneGameOver = 10,
-    SceneNameEntry = 11,
-};
+#include "game/scene.h"
 
 // Sound events raised during one tick; the frame driver hands them on.
 enum : uint32_t {
@@ -109,8 +95,6 @@ float inputMouseX(uint64_t word);
 void begin(Game* game, bool skipHyperspace, uint32_t seed);
 // Switches scene and restarts its timer.
 void scene(Game* game, int32_t value);
-// True for the in-game scenes 5..9.
-bool playing(int32_t value);
 // Advances the game's random sequence and returns 0..bound-1.
 uint32_t randomBelow(Game* game, uint32_t bound);
 // The raw xorshift step shared by randomBelow and the enemies' fire timers.

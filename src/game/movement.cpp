@@ -90,11 +90,11 @@ static void rectangle(Game* game, int32_t pace, int32_t killed) {
 
 // The offset of the whole formation: the block's own paths, or the wave's sways, x before y.
 static void moveOffset(Game* game, const Pattern* row, int32_t killed) {
-    if (row->layout == 4) {
+    if (row->layout == LayoutSweep) {
         sweep(game);
         return;
     }
-    if (row->layout == 2) {
+    if (row->layout == LayoutRectangle) {
         rectangle(game, row->pace, killed);
         return;
     }
@@ -109,7 +109,7 @@ static void animate(Enemy* e, const Pattern* row) {
     e->frameDelay = d - 1;
     if (d > 0) return;
     // The vee's cycle runs backward.
-    int32_t advance = row->layout == 7 ? row->frames - 1 : 1;
+    int32_t advance = row->layout == LayoutVee ? row->frames - 1 : 1;
     e->frameDelay = 5;
     e->frame = (e->frame + advance) % row->frames;
     e->sprite = row->sprites[e->frame];
@@ -132,11 +132,11 @@ static void orbit(const Game* game, const Pattern* row, Enemy* e, int32_t* px, i
 
 // One loop of the figure eight, run forward on the first loop and backward on the second; this
 // tick's position is taken before the switch to the other loop.
-static void loop(const Game* game, Enemy* e, int32_t layout, int32_t* px, int32_t* py) {
+static void loop(const Game* game, Enemy* e, Layout layout, int32_t* px, int32_t* py) {
     int32_t u, v;
     circle(e->secondLoop == 1 ? e->angle + 180 : e->angle, &u, &v);
     int32_t step;
-    if (layout == 5) {
+    if (layout == LayoutTallEight) {
         step = 2;
         *px = e->baseX + (u >> 1) + game->formationX;
         *py = e->baseY + v;
@@ -151,7 +151,7 @@ static void loop(const Game* game, Enemy* e, int32_t layout, int32_t* px, int32_
     if (e->angle >= 0 && e->angle <= 359) return;
     e->secondLoop = e->secondLoop == 0 ? 1 : 0;
     e->angle = e->secondLoop == 1 ? 359 : 0;
-    if (layout == 8) e->baseX = e->secondLoop == 1 ? 368 : 128;
+    if (layout == LayoutFlatEight) e->baseX = e->secondLoop == 1 ? 368 : 128;
     else e->baseX = e->secondLoop == 1 ? 120 : 0;
 }
 
@@ -177,18 +177,18 @@ static void moveEnemy(const Game* game, Enemy* e, const Pattern* row, int32_t ki
     animate(e, row);
     int32_t px = e->baseX, py = e->baseY;
     switch (row->layout) {
-    case 0:
-    case 7:
+    case LayoutStaircase:
+    case LayoutVee:
         bounce(&e->baseX, &e->dx, 0, 488);
         px = e->baseX;
         break;
-    case 1: orbit(game, row, e, &px, &py); break;
-    case 2:
-    case 4:
+    case LayoutPairs: orbit(game, row, e, &px, &py); break;
+    case LayoutRectangle:
+    case LayoutSweep:
         px = e->baseX + game->formationX;
         py = e->baseY + game->formationY;
         break;
-    case 3: {
+    case LayoutRing: {
         // The ring turns back a degree per tick, two once thirteen enemies are gone.
         int32_t u, v;
         circle(e->angle, &u, &v);
@@ -197,10 +197,9 @@ static void moveEnemy(const Game* game, Enemy* e, const Pattern* row, int32_t ki
         e->angle = (e->angle + 359 - killed / 13) % 360;
         break;
     }
-    case 5:
-    case 8: loop(game, e, row->layout, &px, &py); break;
-    case 6: picture(game, e, &px, &py); break;
-    default: break; // any other layout stands on its anchor
+    case LayoutTallEight:
+    case LayoutFlatEight: loop(game, e, row->layout, &px, &py); break;
+    case LayoutPicture: picture(game, e, &px, &py); break;
     }
     e->x = static_cast<float>(px + 8);
     e->y = static_cast<float>(py + 8);

@@ -37,36 +37,28 @@ static void respawn(Game* game) {
     game->speed = 0;
 }
 
-// Runs the scene timers; true when the step goes on into the play stages.
+// Runs the scene timers; true when the step goes on into the play stages: in play, while the ship
+// is lost, and on the tick a wave intro ends. Every other scene stands.
 static bool advanceScene(Game* game) {
     int32_t t = game->timer;
     game->timer = t + 1;
-    switch (static_cast<Scene>(game->scene)) {
-    case SceneHyperspace:
+    int32_t value = game->scene;
+    if (value == SceneHyperspace) {
         if (t >= HyperspaceTicks) scene(game, SceneWaveIntro);
         return false;
-    case SceneWaveIntro:
+    }
+    if (value == SceneWaveIntro) {
         if (t < WaveIntroTicks) return false;
         scene(game, ScenePlay);
         return true;
-    case SceneShipLost:
+    }
+    if (value == SceneShipLost) {
         if (t < ShipLostTicks) return true;
         respawn(game);
         scene(game, game->lives > 0 ? ScenePlay : SceneGameOver);
         return game->scene == ScenePlay;
-    case ScenePlay:
-        return true;
-    case SceneTitle:
-    case SceneHall:
-    case ScenePrefs:
-    case SceneHelp:
-    case SceneAbout:
-    case ScenePause:
-    case SceneGameOver:
-    case SceneNameEntry:
-        return false;
     }
-    return false;
+    return value == ScenePlay;
 }
 
 // The mouse pulls the ship toward its x; the keys accelerate it, right winning over left.

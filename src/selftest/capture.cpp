@@ -9,19 +9,11 @@
 
 #include "assets/file.h"
 #include "core/state.h"
-
-static const char* captureName(int32_t scene) {
-    switch (scene) {
-    case SceneTitle: return "title";
-    case SceneHall: return "hall";
-    case ScenePrefs: return "options-gray"; // the smoke run draws this screen in grayscale
-    default: return "game";
-    }
-}
+#include "game/scene.h"
 
 static bool saveSurface(SDL_Surface* surface) {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "-%s.bmp", captureName(a.game.scene));
+    std::snprintf(suffix, sizeof suffix, "-%s.bmp", sceneRow(a.game.scene)->captureName);
     char* path = filePath(capturePrefix, suffix);
     if (!path) {
         std::fputs("Cannot write a capture: out of memory.\n", stderr);
