@@ -30,10 +30,10 @@ uint64_t readControls() {
     if (left || right) a.mouseSteering = false;
     bool mouse = a.settings.mouseControl && a.mouseSteering;
     bool fire;
-    if (a.firePressed) {
+    bool pressed = a.firePressed;
+    if (pressed) {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
-        a.game.fireHeld = false;
     } else {
         fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || (pad & PadFire);
     }
@@ -42,6 +42,7 @@ uint64_t readControls() {
     if (left) bits |= InputLeft;
     if (right) bits |= InputRight;
     if (fire) bits |= InputFire;
+    if (pressed) bits |= InputPress;
     if (mouse) bits |= InputMouse;
     return inputWord(bits, static_cast<float>(a.mouseX));
 }
