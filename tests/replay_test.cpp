@@ -8,7 +8,7 @@
 #include "replay/replay_file.h"
 #include "replay/replay_store.h"
 #include "replay/verify.h"
-#include "support/player.h"
+#include "replay/autopilot.h"
 #include "support/tempdir.h"
 
 namespace {

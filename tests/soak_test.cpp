@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/step.h"
-#include "support/player.h"
+#include "replay/autopilot.h"
 #include "support/replay.h"
 
 namespace {

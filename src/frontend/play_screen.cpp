@@ -6,6 +6,7 @@
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
+#include "frontend/watch.h"
 #include "game/explosion.h"
 #include "text/catalog.h"
 
@@ -75,7 +76,10 @@ void drawPlay() {
     enemies();
     shots();
     explosions();
-    if (shipShown(value)) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
+    // A watched run shows the ship it was played with.
+    int32_t model = a.watch.on ? a.watched.shipModel : a.settings.shipModel;
+    if (shipShown(value)) drawSprite(ShipSprites + model, a.game.shipX, 352);
     drawHud();
     messageBox(value);
+    if (a.watch.on) drawWatchMark();
 }

@@ -6,6 +6,8 @@
 #include "core/state.h"
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
+#include "frontend/runs.h"
+#include "frontend/watch.h"
 #include "game/step.h"
 
 enum { GameOverTicks = 155 };
@@ -69,8 +71,16 @@ static void playSounds() {
 }
 
 void tick() {
-    step(&a.game, readControls());
-    if (a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
+    if (a.watch.on) {
+        watchTick();
+    } else {
+        bool paused = a.game.scene == ScenePause;
+        uint64_t word = readControls();
+        step(&a.game, word);
+        recordTick(word, paused);
+        attractTick();
+    }
+    if (!a.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();
     // Events of a silent tick are dropped, never played late.
     a.game.sounds = 0;

@@ -1,4 +1,4 @@
-#include "support/player.h"
+#include "replay/autopilot.h"
 
 #include <cmath>
 

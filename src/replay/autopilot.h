@@ -1,5 +1,6 @@
-// A random player for long runs of the simulation: it keeps a way of steering for a while, fires
-// at random and sometimes plays carefully enough to clear waves.
+// A player without a person: it keeps a way of steering for a while, fires at random and, when
+// careful, dodges and aims well enough to clear waves. The soak tests play with it, and the build
+// records the attract mode's demo run with it; the same seed always plays the same game.
 #pragma once
 #include <cstdint>
 #include <random>
