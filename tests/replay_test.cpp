@@ -148,23 +148,29 @@ TEST(Replay, DamagedForeignAndCutFilesAreRefusedWithTheirReason) {
 }
 
 TEST(Replay, TenMinutesFitInSixteenKilobytes) {
-    // A careful player steering by mouse, ten minutes of steps whatever happens in them.
+    // The careful autopilot seldom lives ten minutes, so ten minutes of steps are played as as many
+    // games as it takes; their files together, each with its own header, must still fit.
     Player player;
     player.rng.seed(11);
     player.careful = true;
-    begin(&live, true, 11);
-    startRecording(&recorded, 11, true, 0);
-    for (int32_t i = 0; i < 36000 && recorded.active; i++) {
-        if (live.scene == SceneGameOver) break;
-        uint64_t word = nextInput(&player, live);
-        step(&live, word);
-        recordStep(&recorded, word, false, &live);
-        live.sounds = 0;
+    int32_t steps = 0;
+    size_t bytes = 0;
+    for (uint32_t seed = 1; steps < 36000; seed++) {
+        begin(&live, true, seed);
+        startRecording(&recorded, seed, true, 0);
+        while (recorded.active && steps + recorded.steps < 36000) {
+            uint64_t word = nextInput(&player, live);
+            step(&live, word);
+            recordStep(&recorded, word, false, &live);
+            live.sounds = 0;
+        }
+        recordLeaving(&recorded, &live);
+        steps += recorded.steps;
+        size_t size = encode(&recorded);
+        ASSERT_GT(size, 0u);
+        bytes += size;
     }
-    recordLeaving(&recorded, &live);
-    size_t size = encode(&recorded);
-    EXPECT_GT(size, 0u);
-    EXPECT_LE(size, 16384u) << recorded.steps << " steps";
+    EXPECT_LE(bytes, 16384u);
 }
 
 class ReplayStore : public TempDirTest {};

@@ -4,17 +4,24 @@
 
 #include <cstring>
 
-// The words' bytes plane by plane: byte b of word i at b * count + i.
+// Each word XOR the one before, byte plane by byte plane: byte b of word i at b * count + i. A held
+// key is a run of zeros, and a mouse that moves a little changes only the low bytes of its x.
 static void toPlanes(const uint64_t* words, int32_t count, uint8_t* planes) {
-    for (int32_t i = 0; i < count; i++)
-        for (int b = 0; b < 8; b++) planes[b * count + i] = static_cast<uint8_t>(words[i] >> (8 * b));
+    uint64_t before = 0;
+    for (int32_t i = 0; i < count; i++) {
+        uint64_t change = words[i] ^ before;
+        before = words[i];
+        for (int b = 0; b < 8; b++) planes[b * count + i] = static_cast<uint8_t>(change >> (8 * b));
+    }
 }
 
 static void fromPlanes(const uint8_t* planes, int32_t count, uint64_t* words) {
+    uint64_t before = 0;
     for (int32_t i = 0; i < count; i++) {
-        uint64_t word = 0;
-        for (int b = 0; b < 8; b++) word |= static_cast<uint64_t>(planes[b * count + i]) << (8 * b);
-        words[i] = word;
+        uint64_t change = 0;
+        for (int b = 0; b < 8; b++) change |= static_cast<uint64_t>(planes[b * count + i]) << (8 * b);
+        before ^= change;
+        words[i] = before;
     }
 }
 

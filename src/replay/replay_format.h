@@ -8,9 +8,10 @@
 //   u32 steps, i32 final score, u32 final wave,
 //   u32 checkpoints (always steps / 600 + 1) and as many u64 hashes of the game record: after steps
 //       600, 1200, ... and, last, after the final step,
-//   u32 packed size and the packed input words: zlib of the steps' 64-bit words laid out byte plane by
-//       byte plane (every word's lowest byte first, then every word's next byte, ...), since the planes
-//       of held keys and a still mouse are long runs,
+//   u32 packed size and the packed input words: zlib of the steps' 64-bit words, each XOR the word
+//       before it (the first as it is), laid out byte plane by byte plane (every word's lowest byte
+//       first, then every word's next byte, ...), since the planes of held keys and a steady mouse are
+//       long runs,
 //   u32 CRC-32 of every byte before it.
 #pragma once
 #include <cstdint>
