@@ -50,7 +50,7 @@ if $play; then
   options=()
   [ -f "$build/CMakeCache.txt" ] || options=(-DMAGPIE_TESTS=OFF -DMAGPIE_BENCH=OFF)
   cmake -S "$top" -B "$build" "${options[@]}" "$@" > /dev/null
-  cmake --build "$build" -j "$(nproc)" --target void-magpie packs icons
+  cmake --build "$build" -j "$(nproc)" --target void-magpie packs icons demo
 else
   cmake -S "$top" -B "$build" "$@" > /dev/null
   cmake --build "$build" -j "$(nproc)"

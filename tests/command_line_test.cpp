@@ -35,6 +35,10 @@ TEST(CommandLine, UnknownOptionsHelpAndVersionPerMode) {
         // Smoke-only options mean nothing after an interactive start.
         {{"--mute", "--smoke", "--language=fr", "--prefs-test=/tmp/"}, {2, 3, 4}, false, false},
         {{"--smoke", "shots/run", "--classic-art", "--mute", "--language=fr", "--prefs-test=/x/"}, {}, false, false},
+        // A replay option takes the next argument as its file, whatever it looks like.
+        {{"--replay", "--mute", "--verify-replay", "run.vmr"}, {}, false, false},
+        {{"--smoke", "--replay", "x.vmr"}, {2, 3}, false, false},
+        {{"--mute", "--replay"}, {2}, false, false},
         // Only the third argument can be the capture prefix.
         {{"--smoke", "--bogus", "extra", "--help"}, {2, 3}, true, false},
     };

@@ -43,6 +43,16 @@ TEST(Options, ModesAndFlags) {
     }
 }
 
+TEST(Options, ReplayOptionsTakeTheNextArgument) {
+    Options o = parse({"--replay", "--mute", "--fullscreen"});
+    EXPECT_STREQ(o.replayFile, "--mute");
+    EXPECT_FALSE(o.mute);
+    EXPECT_TRUE(o.fullscreen);
+    o = parse({"--verify-replay", "a.vmr", "--replay"});
+    EXPECT_STREQ(o.verifyFile, "a.vmr");
+    EXPECT_EQ(o.replayFile, nullptr);
+}
+
 TEST(Options, SmokeOnlyTextOptionsLastOneWins) {
     Options o = parse({"--smoke", "--language=de", "--language=fr", "--prefs-test=/tmp/a/", "--prefs-test=/tmp/b/"});
     EXPECT_EQ(o.capturePrefix, nullptr);

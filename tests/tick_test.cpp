@@ -61,11 +61,9 @@ TEST_F(Tick, MouseHandsOverToTheKeysUntilItMovesAgain) {
 TEST_F(Tick, FireFromTheLatchTheHeldKeyOrTheButton) {
     a.game.scene = ScenePlay;
     tapKey(SDL_SCANCODE_SPACE); // pressed and released between two ticks
-    a.game.fireHeld = true;
-    EXPECT_EQ(readControls() & InputFire, InputFire);
-    EXPECT_FALSE(a.game.fireHeld);
+    EXPECT_EQ(readControls() & (InputFire | InputPress), InputFire | InputPress);
     EXPECT_FALSE(a.firePressed);
-    EXPECT_EQ(readControls() & InputFire, 0u);
+    EXPECT_EQ(readControls() & (InputFire | InputPress), 0u);
 
     a.mouseDown = true;
     EXPECT_EQ(readControls() & InputFire, InputFire);

@@ -9,7 +9,9 @@
 #include "core/screen.h"
 #include "frontend/gamepad.h"
 #include "game/game.h"
+#include "frontend/watch.h"
 #include "persist/settings.h"
+#include "replay/recording.h"
 
 struct State {
     SDL_Window* window;          // the one window (shell)
@@ -45,6 +47,13 @@ struct State {
     bool keys[ScancodeEnd]; // held state per scancode
     int32_t pausedScene;  // scene and timer saved by the pause
     int32_t pausedTimer;
+    Recording recording;  // the game being played, step by step (front end)
+    Recording watched;    // the run being watched
+    Watch watch;          // watching a run instead of playing
+    int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
+    uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
+    int32_t idleTicks;    // ticks the title has waited without input, toward the attract mode
+    char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
     Pad pads[MaxPads];    // open game controllers, first free slot (front end)
     int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none
 };

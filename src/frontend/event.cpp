@@ -9,6 +9,8 @@
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
 #include "frontend/rebind.h"
+#include "frontend/runs.h"
+#include "frontend/watch.h"
 #include "game/scene.h"
 #include "text/language.h"
 
@@ -24,6 +26,14 @@ static void pause() {
 static void resume() {
     a.game.scene = a.pausedScene;
     a.game.timer = a.pausedTimer;
+    resumeRun();
+}
+
+void leaveGame() {
+    // The run ends as it stood before any pause.
+    if (a.game.scene == ScenePause) resume();
+    leaveRun();
+    changeScene(SceneTitle);
 }
 
 void pausePlay() {
@@ -40,7 +50,7 @@ static void focusLost() {
 
 static void playingKey(int32_t sc) {
     if (sc == SDL_SCANCODE_ESCAPE) {
-        changeScene(SceneTitle);
+        leaveGame();
     } else if (sc == SDL_SCANCODE_P && sceneRow(a.game.scene)->pausable) {
         pause();
     } else if ((sc == SDL_SCANCODE_P || sc == fireKey()) && a.game.scene == ScenePause) {
@@ -82,6 +92,8 @@ static void menuKey(int32_t sc, bool alt) {
     bool prefs = a.game.scene == ScenePrefs;
     if (list && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
         moveCursor(sc == SDL_SCANCODE_UP ? -1 : 1);
+    } else if (a.game.scene == SceneHall && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
+        moveHallPick(sc == SDL_SCANCODE_UP ? -1 : 1);
     } else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
                (sc == SDL_SCANCODE_SPACE && a.game.scene == SceneTitle)) {
         choose(false, alt);
@@ -136,6 +148,10 @@ static void mouseMotion(const SDL_MouseMotionEvent* motion) {
     mouseAt(motion->x, motion->y);
     if (a.rebinding != -1) return;
     int32_t item = mouseItem(a.game.scene, a.mouseX, a.mouseY);
+    if (a.game.scene == SceneHall) {
+        int32_t row = hallRowAt(a.mouseX, a.mouseY);
+        if (row >= 0 && (a.hallReplays & (1u << row))) a.hallPick = row;
+    }
     if (item < 0) return;
     a.menuCursor = item;
     if (item != PrefsClear) a.confirmClear = false;
@@ -167,12 +183,55 @@ static void mouseDown(const SDL_MouseButtonEvent* button) {
     if (item >= 0) {
         a.menuCursor = item;
         choose(false, alt);
-    } else if (value == SceneHall || value == SceneHelp || value == SceneAbout) {
+    } else if (value == SceneHall) {
+        // A row with a replay is watched; a click anywhere else goes back, as it always did.
+        int32_t row = hallRowAt(a.mouseX, a.mouseY);
+        a.hallPick = row >= 0 && (a.hallReplays & (1u << row)) ? row : -1;
+        choose(false, alt);
+    } else if (value == SceneHelp || value == SceneAbout) {
         choose(false, alt);
     }
 }
 
+// A pad watches as the keys do: Back or B leaves, A or Start pauses, the D-pad's right changes speed.
+static void padWatch(uint8_t button) {
+    if (button == SDL_CONTROLLER_BUTTON_BACK || button == SDL_CONTROLLER_BUTTON_B) watchKey(SDL_SCANCODE_ESCAPE);
+    else if (button == SDL_CONTROLLER_BUTTON_A || button == SDL_CONTROLLER_BUTTON_START) watchKey(SDL_SCANCODE_P);
+    else if (button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+        watchKey(a.watch.speed == 1 ? SDL_SCANCODE_2 : a.watch.speed == 2 ? SDL_SCANCODE_4 : SDL_SCANCODE_1);
+}
+
+// While a run is watched the controls belong to the watcher; in the attract mode any key, button,
+// click or mouse motion gives the title back.
+static bool watchEvent(const SDL_Event* e) {
+    if (!a.watch.on) return false;
+    switch (e->type) {
+    case SDL_KEYDOWN:
+        if (!e->key.repeat) watchKey(e->key.keysym.scancode);
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (!a.watch.attract) {
+            padWatch(e->cbutton.button);
+            return true;
+        }
+        stopWatching();
+        return true;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+        if (a.watch.attract) stopWatching();
+        return e->type != SDL_MOUSEMOTION;
+    default: return false;
+    }
+}
+
+static bool isInput(uint32_t type) {
+    return type == SDL_KEYDOWN || type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN ||
+           type == SDL_CONTROLLERBUTTONDOWN || type == SDL_CONTROLLERAXISMOTION || type == SDL_TEXTINPUT;
+}
+
 void event(const SDL_Event* e) {
+    if (isInput(e->type)) a.idleTicks = 0;
+    if (watchEvent(e)) return;
     switch (e->type) {
     case SDL_QUIT: a.quitRequested = true; break;
     case SDL_LOCALECHANGED:

@@ -11,3 +11,5 @@ void event(const SDL_Event* e);
 void keyAction(int32_t sc, bool alt);
 // Pauses a running hyperspace, wave intro or play, keeping its scene and timer for the resume.
 void pausePlay();
+// Leaves the game in play for the title; its run ends as it stood before any pause and is kept.
+void leaveGame();

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "frontend/layout.h"
 #include "frontend/panel.h"
+#include "frontend/runs.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -31,8 +33,16 @@ static void hallTitle() {
     if (remastered || !english) hallHeading(message(a.activeLanguage, MsgHallHeading));
 }
 
+// A picked row is lit like a menu bar; a row that has a replay is marked.
+static void pickMark(int32_t row, int32_t y) {
+    if (!(a.hallReplays & (1u << row))) return;
+    if (a.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
+    text(HallRowLeft + 2, y, ">", 1, 255, 223, 100);
+}
+
 static void hallRow(int32_t rank, const HighScore* entry) {
-    int32_t y = 133 + 19 * (rank - 1);
+    int32_t y = HallRowTop + HallRowStep * (rank - 1);
+    pickMark(rank - 1, y);
     char item[64];
     std::snprintf(item, sizeof item, "%02d", rank);
     text(86, y, item, 1, 225, 230, 255);
@@ -49,5 +59,11 @@ void drawHall() {
     hallTitle();
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
+    if (a.hallReplays & (1u << LastRunRow)) {
+        int32_t y = HallRowTop + HallRowStep * LastRunRow;
+        pickMark(LastRunRow, y);
+        text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
+    }
+    if (a.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }

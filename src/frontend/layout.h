@@ -51,6 +51,15 @@ enum : int32_t {
     TitleBandTail = 3,
 };
 
+// The hall of fame's rows: entry i's line is at y = HallRowTop + HallRowStep * i, the last run's
+// below the tenth; a row's highlight and mouse band reach across the table.
+enum : int32_t {
+    HallRowTop = 133,
+    HallRowStep = 19,
+    HallRowLeft = 72,
+    HallRowRight = 440,
+};
+
 // The head-up display: a line of text along the top and the heat strip along the bottom.
 enum : int32_t {
     HudTopY = 9,        // score, wave and lives

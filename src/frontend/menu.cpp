@@ -6,6 +6,7 @@
 #include "audio/synth.h"
 #include "core/state.h"
 #include "frontend/layout.h"
+#include "frontend/runs.h"
 #include "game/scene.h"
 #include "persist/settings.h"
 #include "text/language.h"
@@ -15,12 +16,16 @@ void changeScene(int32_t value) {
     a.menuCursor = 0;
     a.rebinding = -1;
     a.confirmClear = false;
+    if (value == SceneHall) {
+        a.hallPick = -1;
+        findHallReplays();
+    }
 }
 
 static void chooseTitle(bool alt) {
     switch (a.menuCursor) {
     case TitleNewGame:
-        begin(&a.game, alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()));
         // A click or fire press that started the game must not also steer or fire in it.
         a.mouseSteering = false;
         a.firePressed = false;
@@ -50,7 +55,12 @@ static void cycleLanguage(bool left) {
 }
 
 static void clearHighScores() {
-    if (a.confirmClear) clearHallOfFame();
+    if (a.confirmClear) {
+        HighScore before[HallEntries];
+        std::memcpy(before, a.settings.hallOfFame, sizeof before);
+        clearHallOfFame();
+        dropFallenHallReplays(before);
+    }
     a.confirmClear = !a.confirmClear;
 }
 
@@ -77,6 +87,8 @@ void choose(bool left, bool alt) {
     switch (sceneRow(a.game.scene)->screen) {
     case ScreenTitle: chooseTitle(alt); break;
     case ScreenHall:
+        if (!watchHallRow(a.hallPick)) changeScene(SceneTitle);
+        break;
     case ScreenHelp: changeScene(SceneTitle); break;
     case ScreenAbout: changeScene(ScenePrefs); break;
     case ScreenPrefs: choosePrefs(left); break;
@@ -95,6 +107,24 @@ static int32_t bandItem(int32_t x, int32_t y, int32_t items, int32_t barX, int32
     if (x < barX - margin || x > barX + barWidth + margin || y < top || y > bottom) return -1;
     int32_t item = (y - top) / step;
     return item < items ? item : items - 1;
+}
+
+void moveHallPick(int32_t step) {
+    // Around a ring of "none" and the rows that have a replay.
+    int32_t row = a.hallPick;
+    for (int32_t i = 0; i < LastRunRow + 2; i++) {
+        row += step;
+        if (row > LastRunRow) row = -1;
+        if (row < -1) row = LastRunRow;
+        if (row == -1 || (a.hallReplays & (1u << row))) break;
+    }
+    a.hallPick = row;
+}
+
+int32_t hallRowAt(int32_t x, int32_t y) {
+    if (x < HallRowLeft || x > HallRowRight || y < HallRowTop - 3) return -1;
+    int32_t row = (y - (HallRowTop - 3)) / HallRowStep;
+    return row <= LastRunRow ? row : -1;
 }
 
 int32_t mouseItem(int32_t value, int32_t x, int32_t y) {

@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "frontend/menu.h"
+#include "frontend/runs.h"
 #include "persist/settings.h"
 #include "text/catalog.h"
 #include "text/utf8.h"
@@ -90,6 +91,8 @@ void finishName() {
     int32_t i = placeFor(score);
     if (score > 0 && i >= 0) {
         HighScore* table = a.settings.hallOfFame;
+        HighScore before[HallEntries];
+        std::memcpy(before, table, sizeof before);
         std::memmove(&table[i + 1], &table[i], sizeof(HighScore) * (9 - i));
         HighScore* entry = &table[i];
         std::memset(entry, 0, sizeof *entry);
@@ -97,7 +100,9 @@ void finishName() {
         entry->wave = a.game.wave;
         const char* name = a.typedName[0] ? a.typedName : message(a.activeLanguage, MsgAnonymous);
         std::snprintf(entry->name, sizeof entry->name, "%s", name);
+        keepHallReplay(entry);
         save();
+        dropFallenHallReplays(before);
     }
     changeScene(SceneHall);
 }

@@ -6,6 +6,7 @@
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
+#include "frontend/watch.h"
 #include "game/explosion.h"
 #include "game/scene.h"
 #include "text/catalog.h"
@@ -74,7 +75,10 @@ void drawPlay() {
     enemies();
     shots();
     explosions();
-    if (row->shipDrawn) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
+    // A watched run shows the ship it was played with.
+    int32_t model = a.watch.on ? a.watched.shipModel : a.settings.shipModel;
+    if (row->shipDrawn) drawSprite(ShipSprites + model, a.game.shipX, 352);
     drawHud();
     messageBox(row->box);
+    if (a.watch.on) drawWatchMark();
 }

@@ -18,6 +18,7 @@ enum : uint64_t {
     InputLeft = 0x1,
     InputRight = 0x100,
     InputFire = 0x10000,
+    InputPress = 0x20000, // a fire press arrived since the last tick: it fires even if fire was held
     InputMouse = 0x1000000,
 };
 

@@ -263,6 +263,7 @@ static void play(Game* game, uint64_t input, bool fire) {
 
 void step(Game* game, uint64_t input) {
     bool fire = (input & InputFire) != 0;
+    if (input & InputPress) game->fireHeld = false;
     if (advanceScene(game)) {
         game->playClock++;
         ageExplosions(game);

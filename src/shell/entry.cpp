@@ -7,12 +7,18 @@
 #include "assets/textures.h"
 #include "audio/device.h"
 #include "core/state.h"
+#include "core/version.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
+#include "game/scene.h"
 #include "frontend/menu.h"
+#include "frontend/runs.h"
+#include "frontend/watch.h"
 #include "persist/settings.h"
+#include "replay/replay_format.h"
+#include "replay/verify.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
 #include "shell/icon.h"
@@ -66,6 +72,20 @@ static void enterTitle() {
 // A database of controller mappings for every known pad is well under 1 MiB.
 constexpr int64_t MostMappingBytes = int64_t(16) << 20;
 
+// The demo run the attract mode falls back on, found where the packs are; the game does without.
+static void findDemo() {
+    char* base = SDL_GetBasePath();
+    PackLookup found = {};
+    FILE* demo = openPackFile(base, "demo.vmr", ReplayMostFileBytes, &found);
+    if (demo) {
+        std::fclose(demo);
+        a.demoPath = found.path;
+    } else {
+        std::free(found.path);
+    }
+    SDL_free(base);
+}
+
 static bool startUp(const Options* options) {
     if (!openWindow(options) || !openRenderer(options) || !loadPacks()) return false;
     setWindowIcon();
@@ -78,6 +98,7 @@ static bool startUp(const Options* options) {
         SDL_free(base);
         if (options->fullscreen) setFullscreen(true);
     }
+    findDemo();
     loadSettings();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
@@ -104,6 +125,8 @@ static int runLoop() {
         }
         last = now;
     }
+    // Closing the window in the middle of a game leaves it, as Escape would.
+    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
     save();
     return 0;
 }
@@ -112,6 +135,7 @@ static void shutDown() {
     stopReadingPacks();
     if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_free(a.prefPath);
+    std::free(a.demoPath);
     SDL_Texture* owned[] = {a.pictures[0][0], a.pictures[0][1], a.pictures[1][0],
                             a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
     for (SDL_Texture* texture : owned)
@@ -130,6 +154,8 @@ int SDL_main(int argc, char* argv[]) {
         return 0;
     }
     warnUnknownOptions(argc, argv);
+    // Proving a run needs neither a display nor the packs.
+    if (options.verifyFile) return verifyReplayFile(options.verifyFile, MAGPIE_VERSION);
     capturePrefix = options.capturePrefix;
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
@@ -148,7 +174,10 @@ int SDL_main(int argc, char* argv[]) {
         return 1;
     }
     int status = 1;
-    if (startUp(&options)) status = options.smoke ? runSmoke(&options) : runLoop();
+    if (startUp(&options)) {
+        if (options.smoke) status = runSmoke(&options);
+        else if (!options.replayFile || startWatching(options.replayFile, "", false, false)) status = runLoop();
+    }
     shutDown();
     return status;
 }

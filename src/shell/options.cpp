@@ -36,6 +36,13 @@ static bool readOption(Options* options, const char* arg) {
     return true;
 }
 
+// The options followed by a file name: the slot of options it goes into, or none.
+static const char** fileSlot(Options* options, const char* arg) {
+    if (std::strcmp(arg, "--replay") == 0) return &options->replayFile;
+    if (std::strcmp(arg, "--verify-replay") == 0) return &options->verifyFile;
+    return nullptr;
+}
+
 static bool smokeMode(int argc, char** argv) {
     return argc >= 2 && std::strcmp(argv[1], "--smoke") == 0;
 }
@@ -50,7 +57,11 @@ Options parseOptions(int argc, char** argv) {
         for (int i = 1; i < argc; i++) readSmokeOption(&options, argv[i]);
         return options;
     }
-    for (int i = 1; i < argc; i++) readOption(&options, argv[i]);
+    for (int i = 1; i < argc; i++) {
+        const char** file = fileSlot(&options, argv[i]);
+        if (file && i + 1 < argc) *file = argv[++i];
+        else readOption(&options, argv[i]);
+    }
     return options;
 }
 
@@ -59,6 +70,10 @@ int nextUnknownOption(int argc, char** argv, int from) {
     bool smoke = smokeMode(argc, argv);
     for (int i = from; i < argc; i++) {
         if (smoke && i == 2 && argv[2][0] != '-') continue; // the capture prefix
+        if (!smoke && fileSlot(&scratch, argv[i]) && i + 1 < argc) {
+            i++; // the file name
+            continue;
+        }
         if (!(smoke ? readSmokeOption(&scratch, argv[i]) : readOption(&scratch, argv[i]))) return i;
     }
     return argc;

@@ -6,6 +6,8 @@
 #include "core/state.h"
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
+#include "frontend/runs.h"
+#include "frontend/watch.h"
 #include "game/step.h"
 
 enum { GameOverTicks = 155 };
@@ -30,10 +32,10 @@ uint64_t readControls() {
     if (left || right) a.mouseSteering = false;
     bool mouse = a.settings.mouseControl && a.mouseSteering;
     bool fire;
-    if (a.firePressed) {
+    bool pressed = a.firePressed;
+    if (pressed) {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
-        a.game.fireHeld = false;
     } else {
         fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || (pad & PadFire);
     }
@@ -42,6 +44,7 @@ uint64_t readControls() {
     if (left) bits |= InputLeft;
     if (right) bits |= InputRight;
     if (fire) bits |= InputFire;
+    if (pressed) bits |= InputPress;
     if (mouse) bits |= InputMouse;
     return inputWord(bits, static_cast<float>(a.mouseX));
 }
@@ -68,8 +71,16 @@ static void playSounds() {
 }
 
 void tick() {
-    step(&a.game, readControls());
-    if (a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
+    if (a.watch.on) {
+        watchTick();
+    } else {
+        bool paused = a.game.scene == ScenePause;
+        uint64_t word = readControls();
+        step(&a.game, word);
+        recordTick(word, paused);
+        attractTick();
+    }
+    if (!a.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();
     // Events of a silent tick are dropped, never played late.
     a.game.sounds = 0;

@@ -10,7 +10,8 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--replay FILE]\n"
+    "       void-magpie --verify-replay FILE\n"
     "       void-magpie --smoke [PREFIX] [--classic-art]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
     "and clear fourteen waves of enemy formations.\n"
@@ -19,6 +20,10 @@ static const char usageText[] =
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
     "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
+    "  --replay FILE  watch the run recorded in a replay file (.vmr), then go on to the title\n"
+    "  --verify-replay FILE\n"
+    "                 play a replay file's run without a display, print one line with its score,\n"
+    "                 wave, steps and final hash, and exit 0 when it proves the score, else 1\n"
     "  --smoke [PREFIX]\n"
     "                 as the first option: run the self-checks hidden and muted, print one verdict\n"
     "                 line and exit 0 or 1; with PREFIX, also write screen captures PREFIX-title.bmp\n"
@@ -46,10 +51,12 @@ static const char usageText[] =
 
 #ifdef _WIN32
 static const char preferencesText[] =
-    "Preferences and hall of fame: arcade.txt in %APPDATA%\\Void Magpie\\Void Magpie\\\n";
+    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "%APPDATA%\\Void Magpie\\Void Magpie\\\n";
 #else
 static const char preferencesText[] =
-    "Preferences and hall of fame: arcade.txt in ~/.local/share/Void Magpie/Void Magpie/\n"
+    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "~/.local/share/Void Magpie/Void Magpie/\n"
     "(in $XDG_DATA_HOME/Void Magpie/Void Magpie/ when XDG_DATA_HOME is set)\n";
 #endif
 

@@ -115,6 +115,15 @@ static const char* const catalog[MessageRows][LanguageCount] = {
     /* 56 */ {"UP", "HAUT", "ARRIBA", "OBEN", "CIMA", "SU"},
     /* 57 */ {"DOWN", "BAS", "ABAJO", "UNTEN", "BAIXO", "GIÙ"},
     /* 58 */ {"BACKSPACE", "RETOUR ARRIÈRE", "RETROCESO", "RÜCKTASTE", "RETROCESSO", "BACKSPACE"},
+    /* 59 */ {"REPLAY", "REVOIR", "REPETICIÓN", "WIEDERHOLUNG", "REPETIÇÃO", "REPLAY"},
+    /* 60 */
+    {"1 2 4: SPEED   P: PAUSE   ESC: BACK", "1 2 4 : VITESSE   P : PAUSE   ÉCHAP : RETOUR",
+     "1 2 4: VELOCIDAD   P: PAUSA   ESC: VOLVER", "1 2 4: TEMPO   P: PAUSE   ESC: ZURÜCK",
+     "1 2 4: VELOCIDADE   P: PAUSA   ESC: VOLTAR", "1 2 4: VELOCITÀ   P: PAUSA   ESC: INDIETRO"},
+    /* 61 */ {"LAST RUN", "DERNIÈRE PARTIE", "ÚLTIMA PARTIDA", "LETZTES SPIEL", "ÚLTIMO JOGO", "ULTIMA PARTITA"},
+    /* 62 */
+    {"UP / DOWN: PICK A REPLAY", "HAUT / BAS : CHOISIR À REVOIR", "ARRIBA / ABAJO: ELEGIR REPETICIÓN",
+     "OBEN / UNTEN: WIEDERHOLUNG WÄHLEN", "CIMA / BAIXO: ESCOLHER REPETIÇÃO", "SU / GIÙ: SCEGLI UN REPLAY"},
 };
 
 static const char* const languageNames[LanguageCount] = {"English",   "Français", "Español",

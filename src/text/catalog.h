@@ -73,6 +73,10 @@ enum Message : int32_t {
     MsgKeyUp,
     MsgKeyDown,
     MsgKeyBackspace,
+    MsgReplay,
+    MsgReplayKeys,
+    MsgLastRun,
+    MsgHallPick,
     MessageRows,
 };
 

@@ -1,0 +1,89 @@
+#include "frontend/runs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/file.h"
+#include "core/state.h"
+#include "core/version.h"
+#include "frontend/watch.h"
+#include "replay/replay_store.h"
+
+void startRun(bool skipHyperspace, uint32_t seed) {
+    begin(&a.game, skipHyperspace, seed);
+    startRecording(&a.recording, seed, skipHyperspace, a.settings.shipModel);
+}
+
+// One file write when a run ends, never during it.
+static void keepLastRun() {
+    if (a.prefPath && !saveReplay(a.prefPath, LastRunFile, &a.recording, MAGPIE_VERSION))
+        std::fprintf(stderr, "The last run could not be kept in %s.\n", a.prefPath);
+}
+
+void recordTick(uint64_t word, bool paused) {
+    bool was = a.recording.active;
+    recordStep(&a.recording, word, paused, &a.game);
+    if (was && a.recording.ended) keepLastRun();
+}
+
+void resumeRun() {
+    recordResume(&a.recording, &a.game);
+}
+
+void leaveRun() {
+    if (!a.recording.active) return;
+    recordLeaving(&a.recording, &a.game);
+    keepLastRun();
+}
+
+void keepHallReplay(const HighScore* entry) {
+    // The run must be the one the entry was made from: ended, with this score.
+    if (!a.prefPath || !a.recording.ended || a.recording.score != entry->score) return;
+    char name[40];
+    hallReplayName(entry, name, sizeof name);
+    saveReplay(a.prefPath, name, &a.recording, MAGPIE_VERSION);
+}
+
+void dropFallenHallReplays(const HighScore* before) {
+    dropFallenReplays(a.prefPath, before, a.settings.hallOfFame);
+}
+
+void findHallReplays() {
+    a.hallReplays = 0;
+    for (int32_t row = 0; row < HallEntries; row++)
+        if (hallHasReplay(&a.settings.hallOfFame[row])) a.hallReplays |= 1u << row;
+    char* last = replayPath(LastRunFile);
+    FILE* file = last ? fileOpenRegular(last, "rb", ReplayMostFileBytes) : nullptr;
+    if (file) {
+        a.hallReplays |= 1u << LastRunRow;
+        std::fclose(file);
+    }
+    std::free(last);
+    if (a.hallPick >= 0 && !(a.hallReplays & (1u << a.hallPick))) a.hallPick = -1;
+}
+
+bool watchHallRow(int32_t row) {
+    if (row < 0 || row > LastRunRow || !(a.hallReplays & (1u << row))) return false;
+    char name[40];
+    if (row == LastRunRow) std::snprintf(name, sizeof name, "%s", LastRunFile);
+    else hallReplayName(&a.settings.hallOfFame[row], name, sizeof name);
+    char* path = replayPath(name);
+    bool started = startWatching(path, row == LastRunRow ? "" : a.settings.hallOfFame[row].name, false, false);
+    std::free(path);
+    return started;
+}
+
+char* replayPath(const char* name) {
+    return a.prefPath ? filePath(a.prefPath, name) : nullptr;
+}
+
+bool hallHasReplay(const HighScore* entry) {
+    if (entry->score == 0) return false;
+    char name[40];
+    hallReplayName(entry, name, sizeof name);
+    char* path = replayPath(name);
+    FILE* file = path ? fileOpenRegular(path, "rb", ReplayMostFileBytes) : nullptr;
+    if (file) std::fclose(file);
+    std::free(path);
+    return file != nullptr;
+}

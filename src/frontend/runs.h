@@ -1,0 +1,30 @@
+// The player's runs: each game is recorded from begin to its end, the last run is kept, and a run
+// that enters the hall of fame keeps its replay beside arcade.txt.
+#pragma once
+#include <cstdint>
+
+#include "persist/settings.h"
+
+// Begins a game and its recording.
+void startRun(bool skipHyperspace, uint32_t seed);
+// Records the step the frame driver just made; paused tells that the game stood paused before it.
+// Keeps the run as the last run when it has just ended.
+void recordTick(uint64_t word, bool paused);
+// Records what a pause left, right after the game resumed.
+void resumeRun();
+// The player leaves the game: the run ends here and is kept as the last run.
+void leaveRun();
+// Gives the last run to a hall entry just made from it.
+void keepHallReplay(const HighScore* entry);
+// Deletes the replays of the entries of before that the hall no longer holds.
+void dropFallenHallReplays(const HighScore* before);
+// Whether the hall entry has a replay file.
+bool hallHasReplay(const HighScore* entry);
+enum { LastRunRow = HallEntries }; // the hall row of the last run, below the entries
+
+// Finds which hall rows have a replay, for the hall screen to show and pick from.
+void findHallReplays();
+// Starts watching the replay of a hall row; false when it has none that can be watched.
+bool watchHallRow(int32_t row);
+// The path of a replay file in the preference folder (free it); none without a folder.
+char* replayPath(const char* name);

@@ -1,0 +1,35 @@
+// Watching a recorded run on the play screens: from the hall of fame, from the command line, and
+// as the title's attract mode.
+#pragma once
+#include <cstdint>
+
+#include "game/game.h"
+
+enum { AttractIdleTicks = 30 * 60 }; // the title waits this long without input before the attract mode
+
+struct Watch {
+    bool on;              // a run is being watched; the frame driver plays it instead of the controls
+    bool attract;         // started by the idle title: any input ends it
+    bool paused;          // held by the watcher
+    int32_t speed;        // steps a tick: 1, 2 or 4
+    int32_t next;         // the next recorded word to play
+    int32_t linger;       // ticks the last frame stays after the run has ended
+    int32_t backCursor;   // the menu cursor of the screen watching started from
+    char name[65];        // the hall entry's name, or empty
+    Game saved;           // the game record as it was before watching, given back afterwards
+};
+
+// Loads the replay file at path and starts watching it, returning to the current scene; false,
+// with a line on the standard error unless quiet, when the file cannot be watched.
+bool startWatching(const char* path, const char* name, bool attract, bool quiet);
+// One frame driver tick of watching: the next steps of the run, at the chosen speed.
+void watchTick();
+// A key while watching: 1, 2 and 4 set the speed, P or the fire key pauses and resumes, Escape
+// leaves. In the attract mode any key leaves.
+void watchKey(int32_t scancode);
+// Back to the scene watching started from, as it was.
+void stopWatching();
+// The REPLAY mark over the play screen, with the name and the speed.
+void drawWatchMark();
+// Counts the title's idle ticks and starts the attract mode when they run out; any input resets it.
+void attractTick();

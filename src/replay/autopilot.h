@@ -1,0 +1,22 @@
+// A player without a person: it keeps a way of steering for a while, fires at random and, when
+// careful, dodges and aims well enough to clear waves. The soak tests play with it, and the build
+// records the attract mode's demo run with it; the same seed always plays the same game.
+#pragma once
+#include <cstdint>
+#include <random>
+
+#include "game/game.h"
+
+// A restless player: a way of steering is kept for a while, fire is pressed and released at
+// random, and the mouse sometimes aims at an enemy, sometimes wanders and sometimes sends any bit
+// pattern at all as its x. Every other game is played by a careful player with short lapses into
+// the restless one, so that waves are cleared too.
+struct Player {
+    std::mt19937 rng;
+    int mode = 0;
+    float mouseX = 256.0f;
+    bool careful = false;
+};
+
+// The input word of the next step for the game as it stands.
+uint64_t nextInput(Player* p, const Game& g);

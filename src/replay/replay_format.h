@@ -1,0 +1,41 @@
+// The replay file: one run of the game, enough to play it again step by step and to prove its score.
+// The recorder, the file reader and writer, the tests and the fuzz target all take the layout from here.
+//
+// Little-endian throughout:
+//   magic "VMRP", u16 format version,
+//   u8 n and n bytes: the game version that played it ("1.3.0"),
+//   u32 seed, u8 flags (Replay* below), u8 ship model 0..5,
+//   u32 steps, i32 final score, u32 final wave,
+//   u32 checkpoints (always steps / 600 + 1) and as many u64 hashes of the game record: after steps
+//       600, 1200, ... and, last, after the final step,
+//   u32 packed size and the packed input words: zlib of the steps' 64-bit words, each XOR the word
+//       before it (the first as it is), laid out byte plane by byte plane (every word's lowest byte
+//       first, then every word's next byte, ...), since the planes of held keys and a steady mouse are
+//       long runs,
+//   u32 CRC-32 of every byte before it.
+#pragma once
+#include <cstdint>
+
+static const char ReplayMagic[4] = {'V', 'M', 'R', 'P'};
+
+enum : uint32_t {
+    ReplayFormatVersion = 1,
+    ReplayMostVersionBytes = 15,    // of the game version text
+    ReplayMostSteps = 216000,       // one hour at 60 steps a second; a longer run is not kept
+    ReplayCheckpointSteps = 600,    // ten seconds of play between hashes
+    ReplayMostCheckpoints = ReplayMostSteps / ReplayCheckpointSteps + 1,
+    ReplayMostPackedBytes = ReplayMostSteps * 8 + ReplayMostSteps * 8 / 1000 + 64, // above zlib's bound
+    ReplayMostFileBytes = 64 + ReplayMostVersionBytes + ReplayMostCheckpoints * 8 + ReplayMostPackedBytes,
+};
+
+// The flags byte.
+enum : uint8_t {
+    ReplaySkipHyperspace = 0x1, // the game began at the wave intro
+    ReplayLeft = 0x2,           // the player left the game; otherwise it ran to game over
+    ReplayFlags = 0x3,          // every flag a file may carry
+};
+
+// A recorded word with this bit set is the last step made while the game was paused; playing it
+// back pauses, makes that step and resumes, which is all a pause leaves in the game record. Step's
+// own input bits never use it.
+enum : uint64_t { ReplayPausedStep = 0x2 };

@@ -1,0 +1,85 @@
+#include "replay/replay_store.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "assets/file.h"
+#include "replay/replay_file.h"
+
+const char LastRunFile[] = "last-run.vmr";
+
+// One file at a time is read or written, so one buffer of the largest file serves both.
+static uint8_t fileBytes[ReplayMostFileBytes];
+
+bool loadReplay(const char* path, Recording* recording, char* version, size_t room, char* why, size_t whyRoom) {
+    FileFailure failure = FileOpened;
+    FILE* file = fileOpenRegular(path, "rb", ReplayMostFileBytes, &failure);
+    if (!file) {
+        std::snprintf(why, whyRoom, "%s", fileFailureText(failure));
+        return false;
+    }
+    size_t size = std::fread(fileBytes, 1, sizeof fileBytes, file);
+    bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readError) {
+        std::snprintf(why, whyRoom, "%s", fileFailureText(FileUnreadable));
+        return false;
+    }
+    ReadFailure reason = {};
+    if (decodeReplay(fileBytes, size, recording, version, room, &reason)) return true;
+    describeReadFailure(reason, why, whyRoom);
+    return false;
+}
+
+bool saveReplay(const char* folder, const char* name, const Recording* recording, const char* version) {
+    size_t size = encodeReplay(recording, version, fileBytes, sizeof fileBytes);
+    if (!folder || size == 0) return false;
+    char* path = filePath(folder, name);
+    char* temporary = filePath(folder, "replay.new");
+    bool saved = false;
+    if (path && temporary) {
+        FILE* file = fileOpen(temporary, "wb");
+        saved = file && std::fwrite(fileBytes, 1, size, file) == size;
+        if (file) saved = fileCommit(file) && saved;
+        saved = saved && fileReplace(temporary, path);
+        if (!saved) fileRemove(temporary);
+    }
+    std::free(path);
+    std::free(temporary);
+    return saved;
+}
+
+void hallReplayName(const HighScore* entry, char* name, size_t room) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    auto mix = [&hash](const void* bytes, size_t count) {
+        for (size_t i = 0; i < count; i++) {
+            hash ^= static_cast<const uint8_t*>(bytes)[i];
+            hash *= 0x100000001b3u;
+        }
+    };
+    mix(&entry->score, sizeof entry->score);
+    mix(&entry->wave, sizeof entry->wave);
+    mix(entry->name, std::strlen(entry->name));
+    std::snprintf(name, room, "hall-%016" PRIx64 ".vmr", hash);
+}
+
+static bool sameEntry(const HighScore* x, const HighScore* y) {
+    return x->score == y->score && x->wave == y->wave && std::strcmp(x->name, y->name) == 0;
+}
+
+void dropFallenReplays(const char* folder, const HighScore* before, const HighScore* after) {
+    if (!folder) return;
+    for (int32_t i = 0; i < HallEntries; i++) {
+        if (before[i].score == 0) continue;
+        bool kept = false;
+        for (int32_t j = 0; j < HallEntries && !kept; j++) kept = sameEntry(&before[i], &after[j]);
+        if (kept) continue;
+        char name[40];
+        hallReplayName(&before[i], name, sizeof name);
+        char* path = filePath(folder, name);
+        if (path) fileRemove(path);
+        std::free(path);
+    }
+}

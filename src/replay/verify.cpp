@@ -1,0 +1,54 @@
+#include "replay/verify.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "replay/replay_file.h"
+#include "replay/replay_store.h"
+
+Verdict verifyRun(const Recording* r, Game* game) {
+    Verdict v = {};
+    begin(game, (r->flags & ReplaySkipHyperspace) != 0, r->seed);
+    game->sounds = 0;
+    int32_t checkpoint = 0;
+    for (int32_t i = 0; i < r->steps; i++) {
+        replayStep(game, r->words[i]);
+        if ((i + 1) % ReplayCheckpointSteps == 0) {
+            if (!v.badStep && gameHash(game) != r->hashes[checkpoint]) v.badStep = i + 1;
+            checkpoint++;
+        }
+        game->sounds = 0;
+    }
+    v.steps = r->steps;
+    v.score = game->score;
+    v.wave = game->wave;
+    v.hash = gameHash(game);
+    if (!v.badStep && v.hash != r->hashes[r->checkpoints - 1]) v.badStep = r->steps;
+    v.proven = !v.badStep && v.score == r->score && v.wave == r->wave;
+    return v;
+}
+
+// The run and a game to play it on, too large for the stack.
+static Recording run;
+static Game game;
+
+int verifyReplayFile(const char* path, const char* version) {
+    char recorded[ReplayMostVersionBytes + 1];
+    char why[160];
+    if (!loadReplay(path, &run, recorded, sizeof recorded, why, sizeof why)) {
+        std::fprintf(stderr, "Cannot verify %s: %s.\n", path, why);
+        return 1;
+    }
+    if (std::strcmp(recorded, version) != 0) {
+        std::fprintf(stderr, "Cannot verify %s: recorded by version %s of the game, this is %s.\n", path, recorded, version);
+        return 1;
+    }
+    Verdict v = verifyRun(&run, &game);
+    std::printf("%s: score %d, wave %d, %d steps, hash %016" PRIx64 "", v.proven ? "Proven" : "Not proven", v.score, v.wave,
+                v.steps, v.hash);
+    if (v.badStep) std::printf(", first differs at step %d", v.badStep);
+    else if (!v.proven) std::printf(", the file says score %d, wave %d", run.score, run.wave);
+    std::printf("\n");
+    return v.proven ? 0 : 1;
+}
