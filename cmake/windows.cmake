@@ -22,7 +22,7 @@ list(REMOVE_ITEM MAGPIE_LIBRARY_SOURCES ${MAGPIE_CONSOLE})
 set_target_properties(magpie PROPERTIES SOURCES "${MAGPIE_LIBRARY_SOURCES}")
 
 # The packs and icons, copied beside the executable as in a native build folder.
-set(MAGPIE_FROM_NATIVE void-magpie.dat cartoon.dat.gz void-magpie-icon.bmp icons/void-magpie.ico)
+set(MAGPIE_FROM_NATIVE void-magpie.dat cartoon.dat.gz demo.vmr void-magpie-icon.bmp icons/void-magpie.ico)
 set(MAGPIE_COPIED)
 foreach(file ${MAGPIE_FROM_NATIVE})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
