@@ -11,7 +11,6 @@
 #include "audio/sounds.h"
 #include "support/fixture.h"
 #include "support/program.h"
-#include "support/quit.h"
 #include "support/sound.h"
 #include "support/tempdir.h"
 
@@ -97,7 +96,7 @@ TEST_F(SilentStart, AMissingSoundDriverMeansSilenceNotAFailure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.driver);
         pid_t pid = startGame({}, {"SDL_VIDEODRIVER=dummy", std::string("SDL_AUDIODRIVER=") + c.driver, "XDG_DATA_HOME=" + dir}, dir);
-        ProgramRun run = quitWithTerm(pid, dir);
+        ProgramRun run = quitGame(pid, dir, 60);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), *c.said ? 1 : 0) << run.err;

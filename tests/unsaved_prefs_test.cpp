@@ -7,7 +7,6 @@
 
 #include "persist/settings.h"
 #include "support/program.h"
-#include "support/quit.h"
 #include "support/tempdir.h"
 
 // Counts the non-overlapping occurrences of needle.
@@ -64,7 +63,7 @@ TEST_F(UnsavedPreferences, TheRealGameSaysWhereItCouldNotSave) {
             writeBytes(data, "a file where the folder should be"); // makes mkdir fail for root too
         }
         pid_t pid = startGame({"--mute"}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data}, dir);
-        ProgramRun run = quitWithTerm(pid, dir);
+        ProgramRun run = quitGame(pid, dir, 60);
         if (c.blockedFolder) chmod(prefs.c_str(), 0755);
         EXPECT_EQ(run.status, 0) << run.err;
         std::string expected = std::string(c.message) + (c.blockedFolder ? prefs + " (" : "");
