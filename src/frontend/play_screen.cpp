@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "frontend/blast.h"
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
-#include "game/explosion.h"
 #include "text/catalog.h"
 
 void drawHyperspace() {
@@ -25,15 +25,6 @@ static void shots() {
         const Shot* enemyShot = &a.game.enemyShots[i];
         if (laser->active) drawSprite(LaserSprite, laser->x, laser->y);
         if (enemyShot->active) drawSprite(EnemyShotSprite, enemyShot->x, enemyShot->y);
-    }
-}
-
-// The frames share the explosion's ticks equally, from all ticks left down to 1.
-static void explosions() {
-    for (const Explosion& blast : a.game.explosions) {
-        if (!blast.timer) continue;
-        int32_t frame = (ExplosionTicks - blast.timer) * ExplosionFrames / ExplosionTicks;
-        drawSprite(ExplosionSprites + ExplosionFrames * (blast.big ? 1 : 0) + frame, blast.x, blast.y);
     }
 }
 
@@ -74,7 +65,8 @@ void drawPlay() {
     int32_t value = a.game.scene;
     enemies();
     shots();
-    explosions();
+    drawWreck();
+    drawExplosions();
     if (shipShown(value)) drawSprite(ShipSprites + a.settings.shipModel, a.game.shipX, 352);
     drawHud();
     messageBox(value);
