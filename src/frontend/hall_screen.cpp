@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "frontend/panel.h"
+#include "frontend/vignettes.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -49,5 +50,6 @@ void drawHall() {
     hallTitle();
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
+    drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }
