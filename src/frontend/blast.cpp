@@ -66,12 +66,12 @@ static void fireAndSmoke(float x, int32_t t) {
         SDL_FRect place = {cx - s / 2, cy - s / 2, s, s};
         withAlpha(smoke, Uint8(alpha / 2), nullptr, &place, cloud[2] * age * 4.0f);
     }
-    // The fire flickers between two frames of the enemy burst and dies down by the fade.
+    // The fire, the enemy burst's fireball, flickers and dies down by the fade.
     if (t >= FireOut) return;
-    int32_t id = ExplosionSprites + 1 + (t / 4) % 2;
+    int32_t id = ExplosionSprites + 1;
     SDL_Texture* fire = spriteTexture(id);
     if (!fire) return;
-    float s = a.art[id].size * (2.4f - 1.4f * age / float(FireOut));
+    float s = a.art[id].size * (2.4f - 1.4f * age / float(FireOut) + 0.2f * float((t / 3) % 2));
     SDL_FRect place = {x - s / 2, ShipCentreY + 2 - s / 2, s, s};
     withAlpha(fire, t < FireDim ? 255 : Uint8(255 * (FireOut - t) / (FireOut - FireDim)), nullptr, &place, 0.0);
 }
