@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/draw.h"
+#include "frontend/sky.h"
 #include "frontend/starfield.h"
 #include "support/fixture.h"
 #include "support/screen.h"
@@ -22,6 +23,18 @@ Star starAt(int32_t index, int32_t clock) {
 }
 
 using StarsTest = RendererTest;
+
+// With the classic art the frame is cleared to the deep-blue sky, turned gray with the screen.
+TEST_F(StarsTest, ClassicFrameClearsToTheSky) {
+    a.game.scene = SceneHall;
+    for (bool gray : {false, true}) {
+        a.settings.grayscale = gray;
+        draw();
+        Rgb expected = gray ? Rgb{13, 13, 13} : Rgb{SkyRed, SkyGreen, SkyBlue};
+        EXPECT_EQ(pixelAt(0, 383), expected) << gray;
+        EXPECT_EQ(pixelAt(511, 0), expected) << gray;
+    }
+}
 
 TEST_F(StarsTest, FirstStarsSitWhereTheGeneratorPutsThemAtClockZero) {
     struct Case {
@@ -120,13 +133,14 @@ TEST_F(StarsTest, ClockFollowsTheScene) {
         {ScenePause, 90, 3, 128}, {ScenePlay, 7, 5, 130},    {SceneWaveIntro, 50, 5, 130},
         {SceneGameOver, 0, 50, 125}, {SceneHall, 300, 0, 425 % 384},
     };
+    const Rgb sky = {SkyRed, SkyGreen, SkyBlue};
     for (const Case& c : cases) {
         a.game.scene = c.scene;
         a.game.timer = c.timer;
         a.game.playClock = c.playClock;
         draw();
-        EXPECT_TRUE(lit(467, c.starY)) << "scene " << c.scene << " timer " << c.timer;
-        EXPECT_FALSE(lit(467, c.starY - 1)) << "scene " << c.scene << " timer " << c.timer;
+        EXPECT_EQ(pixelAt(467, c.starY), (Rgb{36, 42, 48})) << "scene " << c.scene << " timer " << c.timer;
+        EXPECT_EQ(pixelAt(467, c.starY - 1), sky) << "scene " << c.scene << " timer " << c.timer;
     }
 }
 
