@@ -12,6 +12,7 @@
 #include "assets/resources.h"
 #include "assets/smooth.h"
 #include "assets/textures.h"
+#include "frontend/sky.h"
 #include "support/fixture.h"
 #include "support/readback.h"
 #include "support/tempdir.h"
@@ -232,14 +233,14 @@ TEST(PackPictures, ClassicPicturesArePixelArt) {
     }
 }
 
-// Sprites read on the sky, about (9, 12, 30): no colour they use comes near it, and in grayscale
+// Sprites read on the sky the classic screens clear to: no colour they use comes near it, and in grayscale
 // the enemy shot is among the brightest things on the screen (the stars reach about 220).
 TEST(PackSprites, StandOffTheSkyAndEnemyFireShinesInGray) {
     PackedClassic pack = packedClassic(readBytes(built("void-magpie.dat")));
     ASSERT_EQ(pack.sprites.size(), 57u);
     const auto channel = [&](int index, int c) { return int(pack.palette[size_t(3 * index + c)]); };
     const auto gray = [&](int index) { return (30 * channel(index, 0) + 59 * channel(index, 1) + 11 * channel(index, 2)) / 100; };
-    const int sky[3] = {9, 12, 30};
+    const int sky[3] = {SkyRed, SkyGreen, SkyBlue};
     for (const PackedSprite& sprite : pack.sprites) {
         int sum = 0, count = 0, brightest = 0;
         for (uint8_t index : sprite.pixels) {

@@ -71,14 +71,21 @@ protected:
 
 Remastered RemasteredArt::art;
 
-// The sky is about (9, 12, 30). A mostly opaque pixel that close to it vanishes in play: dark
-// feathers are drawn in a lighter blue-gray, with a light rim.
+// The sky of play is the backdrop, seen on average. A mostly opaque pixel that close to it
+// vanishes in play: dark feathers are drawn in a lighter blue-gray, with a light rim.
 TEST_F(RemasteredArt, NoSpriteColourMeltsIntoTheSky) {
+    long sum[3] = {0, 0, 0};
+    const std::vector<uint8_t>& sky = art.backdrop.rgba;
+    ASSERT_FALSE(sky.empty());
+    for (size_t i = 0; i < sky.size(); i += 4)
+        for (int c = 0; c < 3; c++) sum[c] += sky[i + size_t(c)];
+    long pixels = long(sky.size() / 4);
+    int mean[3] = {int(sum[0] / pixels), int(sum[1] / pixels), int(sum[2] / pixels)};
     for (const auto& [id, sprite] : art.sprites) {
         int close = 0;
         for (size_t i = 0; i < sprite.rgba.size(); i += 4) {
             const uint8_t* p = &sprite.rgba[i];
-            int dr = p[0] - 9, dg = p[1] - 12, db = p[2] - 30;
+            int dr = p[0] - mean[0], dg = p[1] - mean[1], db = p[2] - mean[2];
             if (p[3] >= 128 && dr * dr + dg * dg + db * db < 40 * 40) close++;
         }
         EXPECT_EQ(close, 0) << "sprite " << id;

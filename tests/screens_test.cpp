@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -222,6 +223,52 @@ TEST_F(ScreensTest, PlayFieldOrderAndExplosionFrames) {
         clear();
         drawPlay();
         EXPECT_EQ(pixelAt(200, 200), c.top) << c.what;
+    }
+}
+
+// An explosion is drawn larger than its frame, centred on what burst, and swells from its first
+// tick to its last: two to three times the frame for an enemy, three and a half to five for the ship.
+TEST_F(ScreensTest, ExplosionsOutgrowWhatBurst) {
+    for (int32_t frame = 0; frame < 8; frame++) installSprite(4000 + frame, 16, 16, {200, 40, 40});
+    struct Case {
+        bool big;
+        int32_t timer, span;
+    };
+    const Case cases[] = {{false, 24, 32}, {false, 1, 48}, {true, 24, 56}, {true, 1, 80}};
+    for (const Case& c : cases) {
+        a.game = {};
+        a.game.scene = ScenePlay;
+        a.game.explosions[0] = {200, 200, c.timer, c.big};
+        clear();
+        drawPlay();
+        int32_t half = c.span / 2;
+        EXPECT_TRUE(lit(200 - half + 1, 200) && lit(200 + half - 2, 200)) << c.big << " " << c.timer;
+        EXPECT_FALSE(lit(200 - half - 2, 200) || lit(200 + half + 1, 200)) << c.big << " " << c.timer;
+    }
+}
+
+// The lost ship's pieces fly clear of where it stood while the wait runs, and are gone by its end.
+TEST_F(ScreensTest, WreckFliesApartThroughTheWait) {
+    const Rgb hull = {9, 99, 9};
+    installSprite(502, 16, 48, hull);
+    a.settings.shipModel = 2;
+    struct Case {
+        int32_t timer;
+        bool outside;
+    };
+    const Case cases[] = {{60, true}, {179, false}};
+    for (const Case& c : cases) {
+        a.game = {};
+        a.game.scene = SceneShipLost;
+        a.game.timer = c.timer;
+        a.game.shipX = 256;
+        clear();
+        drawPlay();
+        int32_t far = 0;
+        for (int32_t y = 300; y < 384; y++)
+            for (int32_t x = 180; x < 332; x++)
+                if ((std::abs(x - 256) > 16 || std::abs(y - 352) > 16) && pixelAt(x, y) == hull) far++;
+        EXPECT_EQ(far > 0, c.outside) << "tick " << c.timer;
     }
 }
 

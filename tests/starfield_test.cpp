@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frontend/draw.h"
+#include "frontend/sky.h"
 #include "frontend/starfield.h"
 #include "support/fixture.h"
 #include "support/screen.h"
@@ -17,6 +18,18 @@ const Star firstStars[7] = {{467, 125, 2}, {197, 56, 1}, {66, 55, 1}, {366, 42, 
                             {379, 129, 1}, {73, 236, 1}, {115, 347, 1}};
 
 using StarsTest = RendererTest;
+
+// With the classic art the frame is cleared to the deep-blue sky, turned gray with the screen.
+TEST_F(StarsTest, ClassicFrameClearsToTheSky) {
+    a.game.scene = SceneHall;
+    for (bool gray : {false, true}) {
+        a.settings.grayscale = gray;
+        draw();
+        Rgb expected = gray ? Rgb{13, 13, 13} : Rgb{SkyRed, SkyGreen, SkyBlue};
+        EXPECT_EQ(pixelAt(0, 383), expected) << gray;
+        EXPECT_EQ(pixelAt(511, 0), expected) << gray;
+    }
+}
 
 TEST_F(StarsTest, FirstStarsSitWhereTheGeneratorPutsThemAtClockZero) {
     drawStars(0);
@@ -121,13 +134,14 @@ TEST_F(StarsTest, ClockFollowsTheScene) {
         {ScenePause, 90, 3, 128}, {ScenePlay, 7, 5, 130},    {SceneWaveIntro, 50, 5, 130},
         {SceneGameOver, 0, 50, 125}, {SceneHall, 300, 0, 425 % 384},
     };
+    const Rgb sky = {SkyRed, SkyGreen, SkyBlue};
     for (const Case& c : cases) {
         a.game.scene = c.scene;
         a.game.timer = c.timer;
         a.game.playClock = c.playClock;
         draw();
-        EXPECT_TRUE(lit(467, c.starY)) << "scene " << c.scene << " timer " << c.timer;
-        EXPECT_FALSE(lit(467, c.starY - 1)) << "scene " << c.scene << " timer " << c.timer;
+        EXPECT_EQ(pixelAt(467, c.starY), (Rgb{36, 42, 48})) << "scene " << c.scene << " timer " << c.timer;
+        EXPECT_EQ(pixelAt(467, c.starY - 1), sky) << "scene " << c.scene << " timer " << c.timer;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/panel.h"
 #include "frontend/play_screen.h"
 #include "frontend/prefs_screen.h"
+#include "frontend/sky.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
 #include "game/scene.h"
@@ -59,11 +60,24 @@ static void content(const SceneRow* row) {
 }
 
 // The clear only shows where the backdrop does not cover: the bars of a letterboxed window, or
-// everything with the classic art.
+// everything with the classic art, whose sky it is. The bars stay black: when the screen does not
+// fill the output, the sky is one fill over the logical area after a black clear.
+static void clear(bool remastered) {
+    bool fills = fillsOutput();
+    if (remastered && fills) return;
+    if (!remastered && fills) {
+        drawColor(SkyRed, SkyGreen, SkyBlue);
+        SDL_RenderClear(a.renderer);
+        return;
+    }
+    SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(a.renderer);
+    if (!remastered) fill(0, 0, ScreenWidth, ScreenHeight, SkyRed, SkyGreen, SkyBlue);
+}
+
 void drawScene() {
     SDL_Texture* backdrop = backdropTexture();
-    SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
-    if (!backdrop || !fillsOutput()) SDL_RenderClear(a.renderer);
+    clear(backdrop != nullptr);
     if (backdrop) drawBackdrop(backdrop);
     const SceneRow* row = sceneRow(a.game.scene);
     stars(row);

@@ -6,6 +6,7 @@
 #include "frontend/layout.h"
 #include "frontend/panel.h"
 #include "frontend/runs.h"
+#include "frontend/vignettes.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -65,5 +66,6 @@ void drawHall() {
         text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
     }
     if (a.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
+    drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }

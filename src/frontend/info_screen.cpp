@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "frontend/credit.h"
 #include "frontend/panel.h"
+#include "frontend/vignettes.h"
 #include "text/catalog.h"
 
 static void heading(const char* line) {
@@ -25,6 +26,7 @@ void drawHelp() {
                                        {MsgHelpShots, 235}, {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
     heading(message(a.activeLanguage, MsgHowToPlay));
     for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
+    drawHelpArt();
     footer();
 }
 
@@ -33,5 +35,6 @@ void drawAbout() {
     char line[100];
     std::snprintf(line, sizeof line, "%s %s", message(a.activeLanguage, MsgOriginalBy), authorCredit);
     body(131, line);
+    drawAboutArt();
     footer();
 }

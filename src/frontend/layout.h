@@ -57,7 +57,7 @@ enum : int32_t {
     HallRowTop = 133,
     HallRowStep = 19,
     HallRowLeft = 72,
-    HallRowRight = 440,
+    HallRowRight = 346, // the bestiary stands right of the table
 };
 
 // The head-up display: a line of text along the top and the heat strip along the bottom.

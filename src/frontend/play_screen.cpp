@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "frontend/blast.h"
 #include "frontend/hud.h"
 #include "frontend/panel.h"
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
-#include "game/explosion.h"
 #include "game/scene.h"
 #include "text/catalog.h"
 
@@ -30,13 +30,6 @@ static void shots() {
     }
 }
 
-// The frames share the explosion's ticks equally, from all ticks left down to 1.
-static void explosions() {
-    for (const Explosion& blast : a.game.explosions) {
-        if (!blast.timer) continue;
-        int32_t frame = (ExplosionTicks - blast.timer) * ExplosionFrames / ExplosionTicks;
-        drawSprite(ExplosionSprites + ExplosionFrames * (blast.big ? 1 : 0) + frame, blast.x, blast.y);
-    }
 }
 
 static const char* said(int32_t row) {
@@ -74,10 +67,9 @@ void drawPlay() {
     const SceneRow* row = sceneRow(a.game.scene);
     enemies();
     shots();
-    explosions();
-    // A watched run shows the ship it was played with.
-    int32_t model = a.watch.on ? a.watched.shipModel : a.settings.shipModel;
-    if (row->shipDrawn) drawSprite(ShipSprites + model, a.game.shipX, 352);
+    drawWreck();
+    drawExplosions();
+    if (row->shipDrawn) drawSprite(ShipSprites + shownShipModel(), a.game.shipX, 352);
     drawHud();
     messageBox(row->box);
     if (a.watch.on) drawWatchMark();

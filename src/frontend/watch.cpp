@@ -74,6 +74,10 @@ void watchKey(int32_t scancode) {
     }
 }
 
+int32_t shownShipModel() {
+    return a.watch.on ? a.watched.shipModel : a.settings.shipModel;
+}
+
 void drawWatchMark() {
     const Watch* w = &a.watch;
     char line[128];

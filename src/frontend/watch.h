@@ -29,6 +29,8 @@ void watchTick();
 void watchKey(int32_t scancode);
 // Back to the scene watching started from, as it was.
 void stopWatching();
+// The ship the play screens draw: the watched run's, or the player's own.
+int32_t shownShipModel();
 // The REPLAY mark over the play screen, with the name and the speed.
 void drawWatchMark();
 // Counts the title's idle ticks and starts the attract mode when they run out; any input resets it.
