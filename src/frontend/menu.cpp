@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 
 #include "audio/synth.h"
 #include "core/state.h"
