@@ -30,8 +30,6 @@ static void shots() {
     }
 }
 
-}
-
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
 }
