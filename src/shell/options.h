@@ -9,6 +9,7 @@ struct Options {
     int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
     const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
     const char* capturePrefix; // smoke only: prefix of the screen captures, or none
+    const char* dataFolder;    // --data-dir=FOLDER: the folder to look for the packs in first, or none
     bool help;                 // print the usage and exit
     bool version;              // print the name and version and exit
 };

@@ -10,8 +10,8 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen]\n"
-    "       void-magpie --smoke [PREFIX] [--classic-art]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--data-dir=FOLDER]\n"
+    "       void-magpie --smoke [PREFIX] [--classic-art] [--data-dir=FOLDER]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
     "and clear fourteen waves of enemy formations.\n"
     "\n"
@@ -19,6 +19,9 @@ static const char usageText[] =
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
     "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
+    "  --data-dir=FOLDER\n"
+    "                 look for the data packs in FOLDER before the built-in places; the\n"
+    "                 environment variable VOID_MAGPIE_DATA does the same when this is not given\n"
     "  --smoke [PREFIX]\n"
     "                 as the first option: run the self-checks hidden and muted, print one verdict\n"
     "                 line and exit 0 or 1; with PREFIX, also write screen captures PREFIX-title.bmp\n"
