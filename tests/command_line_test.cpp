@@ -97,7 +97,7 @@ TEST_F(RealProgram, AnswersHelpAndVersionWithoutStarting) {
         ProgramRun help = runGame({"--mute", option}, headless(), dir);
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.err, "") << option;
-        for (const char* part : {"--mute", "--classic-art", "--smoke", "--version", "Controls:", "Escape",
+        for (const char* part : {"--mute", "--classic-art", "--smoke", "--version", "--data-dir=FOLDER", "VOID_MAGPIE_DATA", "Controls:", "Escape",
                                  "arcade.txt", "Void Magpie/Void Magpie/", "/../share/void-magpie/\n", "  assets/\n"})
             EXPECT_NE(help.out.find(part), std::string::npos) << option << " lacks " << part << ":\n" << help.out;
     }
