@@ -101,7 +101,7 @@ TEST_F(RealProgram, AnswersHelpAndVersionWithoutStarting) {
         ProgramRun help = runGame({"--mute", option}, headless(), dir);
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.err, "") << option;
-        for (const char* part : {"--mute", "--classic-art", "--smoke", "--version", "Controls:", "Escape",
+        for (const char* part : {"--mute", "--classic-art", "--smoke", "--version", "--data-dir=FOLDER", "VOID_MAGPIE_DATA", "Controls:", "Escape",
                                  "arcade.txt", "Void Magpie/Void Magpie/", "/../share/void-magpie/\n", "  assets/\n"})
             EXPECT_NE(help.out.find(part), std::string::npos) << option << " lacks " << part << ":\n" << help.out;
     }
@@ -112,6 +112,33 @@ TEST_F(RealProgram, NamesUnknownOptionsAndGoesOn) {
     EXPECT_EQ(smoke.status, 0) << smoke.err;
     EXPECT_EQ(smoke.out, "Rendered title and play; checked keyboard controls, six languages and System mode.\n");
     EXPECT_EQ(smoke.err, "void-magpie: ignoring unknown option \"--bogus\" (see --help)\n");
+}
+
+// A damaged pack in the chosen folder shows that it was read before the good one beside the game; a
+// chosen folder without the pack falls through to the built-in places.
+TEST_F(RealProgram, ReadsTheChosenDataFolderFirst) {
+    writeBytes(path("void-magpie.dat"), "XXXX");
+    struct Case {
+        std::vector<std::string> args;
+        const char* environment;
+        bool read;
+    };
+    const Case cases[] = {
+        {{"--data-dir=" + dir}, nullptr, false},
+        {{}, "VOID_MAGPIE_DATA=", false},
+        {{"--data-dir=" + dir + "nothing-here"}, "VOID_MAGPIE_DATA=", true},
+        {{"--data-dir="}, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--smoke", "--classic-art"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VOID_MAGPIE_DATA"};
+        if (c.environment) env.push_back(c.environment + dir);
+        SCOPED_TRACE(args.back() + (c.environment ? " with the environment variable" : ""));
+        ProgramRun run = runGame(args, env, dir);
+        EXPECT_EQ(run.status, c.read ? 0 : 1) << run.err;
+        EXPECT_EQ(run.err.find("Cannot read") != std::string::npos, !c.read) << run.err;
+    }
 }
 
 TEST_F(RealProgram, WithoutADisplayItSaysSoAndStops) {

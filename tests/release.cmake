@@ -1,10 +1,11 @@
-# The install tree: installed into a temporary prefix, validated, moved and run from elsewhere.
+# The install tree: installed into a temporary prefix, validated, moved and run from elsewhere, and
+# laid out again in Debian's games layout.
 add_test(NAME Release.InstallTree
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR} ${MAGPIE_RELEASE_DATE})
 set_tests_properties(Release.InstallTree PROPERTIES TIMEOUT 300
   ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 
-# cpack's .deb and .tar.gz, unpacked and run.
+# cpack's .deb and .tar.gz, unpacked and run; the .deb also checked by lintian where it is installed.
 find_program(DPKG_DEB dpkg-deb)
 if(DPKG_DEB)
   add_test(NAME Release.Packages
@@ -12,3 +13,8 @@ if(DPKG_DEB)
   set_tests_properties(Release.Packages PROPERTIES TIMEOUT 600
     ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()
+
+# Two builds of the game from copies of the sources in unrelated folders give the same executable.
+# It compiles the game twice, so it runs with the long tests: ctest -L long -R Reproducible.
+add_test(NAME Release.Reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/reproducible.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(Release.Reproducible PROPERTIES LABELS long TIMEOUT 3600)

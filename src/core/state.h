@@ -30,6 +30,7 @@ struct State {
     int32_t activeLanguage;      // language in use, 1..6
     uint8_t fontHeight;          // glyph cell height in font pixels
     char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)
+    const char* dataFolder;      // the player's folder for the packs, tried first: --data-dir or VOID_MAGPIE_DATA (shell)
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
 

@@ -148,6 +148,7 @@ static void shutDown() {
 
 int SDL_main(int argc, char* argv[]) {
     Options options = parseOptions(argc, argv);
+    chooseDataFolder(options.dataFolder);
     if (options.help || options.version) {
         if (options.help) printUsage();
         else printVersion();

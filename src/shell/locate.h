@@ -7,13 +7,17 @@
 
 #include "assets/file.h"
 
-// The places in the order they are tried: beside the executable, the data folder of the install tree
-// the executable sits in, and "assets/" in the working folder.
-constexpr int PackPlaces = 3;
+// The places in the order they are tried: the player's data folder, beside the executable, the data
+// folder of the install tree the executable sits in, and "assets/" in the working folder.
+constexpr int PackPlaces = 4;
 
-// The path of name in place 0..2 as a new heap string (release with free). base is the executable's
-// folder ending in a separator, or absent: then place 0 is the bare name in the working folder and
-// place 1 is absent.
+// Takes the player's data folder from the --data-dir option, else from the environment variable
+// VOID_MAGPIE_DATA; an empty one counts as none. The folder is used as given, never expanded.
+void chooseDataFolder(const char* option);
+
+// The path of name in place 0..3 as a new heap string (release with free), or none when the place
+// is absent. base is the executable's folder ending in a separator, or absent: then place 1 is the
+// bare name in the working folder and place 2 is absent. Place 0 is absent without a chosen folder.
 char* packPath(const char* base, int place, const char* name);
 
 // How looking a name up went. The first place where something of that name opens decides, as does

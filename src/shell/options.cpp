@@ -8,10 +8,12 @@ static bool startsWith(const char* text, const char* prefix) {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// The options that answer and exit, in either mode.
-static bool readQuestion(Options* options, const char* arg) {
+// The options of either mode: the ones that answer and exit, and the data folder.
+static bool readEitherMode(Options* options, const char* arg) {
+    static const char dataFolder[] = "--data-dir=";
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) options->help = true;
     else if (std::strcmp(arg, "--version") == 0) options->version = true;
+    else if (startsWith(arg, dataFolder)) options->dataFolder = arg + sizeof dataFolder - 1;
     else return false;
     return true;
 }
@@ -24,7 +26,7 @@ static bool readSmokeOption(Options* options, const char* arg) {
     else if (startsWith(arg, language)) options->languageOverride = matchLanguage(arg + sizeof language - 1);
     else if (startsWith(arg, prefsTest)) options->prefsTestText = arg + sizeof prefsTest - 1;
     else if (std::strcmp(arg, "--mute") == 0 || std::strcmp(arg, "--smoke") == 0) return true; // already implied
-    else return readQuestion(options, arg);
+    else return readEitherMode(options, arg);
     return true;
 }
 
@@ -32,7 +34,7 @@ static bool readOption(Options* options, const char* arg) {
     if (std::strcmp(arg, "--mute") == 0) options->mute = true;
     else if (std::strcmp(arg, "--classic-art") == 0) options->classicArt = true;
     else if (std::strcmp(arg, "--fullscreen") == 0) options->fullscreen = true;
-    else return readQuestion(options, arg);
+    else return readEitherMode(options, arg);
     return true;
 }
 

@@ -9,6 +9,7 @@ struct Options {
     int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
     const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
     const char* capturePrefix; // smoke only: prefix of the screen captures, or none
+    const char* dataFolder;    // --data-dir=FOLDER: the folder to look for the packs in first, or none
     const char* replayFile;    // interactive only: play this replay file in the window, or none
     const char* verifyFile;    // check this replay file without a display, print the verdict and exit; or none
     bool help;                 // print the usage and exit

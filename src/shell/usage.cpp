@@ -10,9 +10,9 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--replay FILE]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--data-dir=FOLDER] [--replay FILE]\n"
     "       void-magpie --verify-replay FILE\n"
-    "       void-magpie --smoke [PREFIX] [--classic-art]\n"
+    "       void-magpie --smoke [PREFIX] [--classic-art] [--data-dir=FOLDER]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
     "and clear fourteen waves of enemy formations.\n"
     "\n"
@@ -20,6 +20,9 @@ static const char usageText[] =
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
     "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
+    "  --data-dir=FOLDER\n"
+    "                 look for the data packs in FOLDER before the built-in places; the\n"
+    "                 environment variable VOID_MAGPIE_DATA does the same when this is not given\n"
     "  --replay FILE  watch the run recorded in a replay file (.vmr), then go on to the title\n"
     "  --verify-replay FILE\n"
     "                 play a replay file's run without a display, print one line with its score,\n"

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "core/version.h"
+
 // Every caption of the game, one row per message, columns English, French, Spanish,
 // German, Portuguese (Portugal), Italian. Widths are counted for a font six pixels wide:
 // labels of the preferences list stay within 33 characters, its values within 20.
@@ -11,7 +13,9 @@ static const char* const catalog[MessageRows][LanguageCount] = {
     /* 2 */ {"HIGH SCORES", "MEILLEURS SCORES", "RÉCORDS", "BESTENLISTE", "RECORDES", "CLASSIFICA"},
     /* 3 */ {"HOW TO PLAY", "COMMENT JOUER", "CÓMO JUGAR", "SPIELANLEITUNG", "COMO JOGAR", "COME GIOCARE"},
     /* 4 */ {"QUIT", "QUITTER", "SALIR", "BEENDEN", "SAIR", "ESCI"},
-    /* 5 */ {"RELEASE 1.3.0", "VERSION 1.3.0", "VERSIÓN 1.3.0", "VERSION 1.3.0", "VERSÃO 1.3.0", "VERSIONE 1.3.0"},
+    /* 5 */
+    {"RELEASE " MAGPIE_VERSION, "VERSION " MAGPIE_VERSION, "VERSIÓN " MAGPIE_VERSION, "VERSION " MAGPIE_VERSION,
+     "VERSÃO " MAGPIE_VERSION, "VERSIONE " MAGPIE_VERSION},
     /* 6 */
     {"ARROWS + ENTER  /  MOUSE", "FLÈCHES + ENTRÉE  /  SOURIS", "FLECHAS + INTRO  /  RATÓN", "PFEILE + ENTER  /  MAUS",
      "SETAS + ENTER  /  RATO", "FRECCE + INVIO  /  MOUSE"},

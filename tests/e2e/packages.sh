@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Makes the .deb and the .tar.gz with cpack, unpacks each into a temporary folder and runs the game
-# from there, out of an unrelated working folder. Usage: packages.sh BUILD-FOLDER VERSION
+# Makes the .deb and the .tar.gz with cpack, checks the .deb's fields and, where lintian is
+# installed, its verdict; unpacks each into a temporary folder and runs the game from there, out of
+# an unrelated working folder. Usage: packages.sh BUILD-FOLDER VERSION
 set -u
 build=$1
 version=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+unset VOID_MAGPIE_DATA
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -20,13 +22,21 @@ if [ -f "$deb" ]; then
   [ "$(dpkg-deb -f "$deb" Package Version Section | tr '\n' ' ')" = "Package: void-magpie Version: $version Section: games " ] ||
     fail "control fields: $(dpkg-deb -f "$deb")"
   dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the .deb does not depend on SDL 2: $(dpkg-deb -f "$deb" Depends)"
+  dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer: $(dpkg-deb -f "$deb" Maintainer)"
   dpkg-deb -x "$deb" "$root/deb"
+  zcat "$root/deb/usr/share/doc/void-magpie/changelog.gz" | head -1 | grep -qF "void-magpie ($version) " ||
+    fail "the .deb's changelog does not begin with $version"
+  # A sanitizer build links its runtime and leaves fortification out, as its own flags ask.
+  if command -v lintian > /dev/null && ! grep -q '^MAGPIE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    lintian --pedantic --fail-on error,warning,pedantic "$deb" > "$root/lintian.txt" 2>&1 ||
+      fail "lintian: $(cat "$root/lintian.txt")"
+  fi
 fi
 [ -f "$tarball" ] && mkdir "$root/tgz" && tar -xzf "$tarball" -C "$root/tgz"
 
 mkdir "$root/elsewhere"
 cd "$root/elsewhere" || exit 1
-for game in "$root/deb/usr/bin/void-magpie" "$root/tgz/void-magpie-$version-Linux/bin/void-magpie"; do
+for game in "$root/deb/usr/games/void-magpie" "$root/tgz/void-magpie-$version-Linux/bin/void-magpie"; do
   [ -x "$game" ] || { fail "$game is missing"; continue; }
   out=$("$game" --smoke 2> "$root/errors.txt")
   [ $? -eq 0 ] && [ "${out#Rendered}" != "$out" ] || fail "$game --smoke: $out $(cat "$root/errors.txt")"
