@@ -65,7 +65,9 @@ static FileVerdict readHeader(FILE* file, Settings* s) {
 // would cross the limit (a malformed tail, at the limit itself), and the whole token is used up so
 // that the next line is read as the next entry.
 static void readName(FILE* file, char* name) {
-    std::fscanf(file, "%*[^ \t\n\v\f\r]");
+    // Nothing is stored, so the count is always 0; the end of the file shows at the next read.
+    int stored = std::fscanf(file, "%*[^ \t\n\v\f\r]");
+    (void)stored;
     if (std::strlen(name) <= 64) return;
     size_t cut = 64;
     auto continuation = [name](size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
