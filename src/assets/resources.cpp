@@ -20,8 +20,8 @@ static bool readWord(FILE* stream, uint16_t* value) {
     return true;
 }
 
-static bool readPalette(FILE* stream) {
-    for (SDL_Color& colour : a.palette) {
+static bool readPalette(FILE* stream, PackFacts* facts) {
+    for (SDL_Color& colour : facts->palette) {
         uint8_t rgb[3];
         if (!readBytes(stream, rgb, 3)) return false;
         colour = {rgb[0], rgb[1], rgb[2], 255};
@@ -37,22 +37,22 @@ static bool readSprite(FILE* stream, ClassicArt* art) {
     uint16_t id;
     uint8_t size;
     if (!readWord(stream, &id) || !readByte(stream, &size)) return false;
-    if (id >= SpriteIds || !validSpriteSize(size) || a.art[id].size) return false;
+    if (id >= SpriteIds || !validSpriteSize(size) || art->facts.spriteSizes[id]) return false;
     uint8_t indices[MostSpriteSize * MostSpriteSize];
     uint32_t* image = art->sprites[art->spriteCount];
     if (!readBytes(stream, indices, size * size)) return false;
     for (int i = 0; i < size * size; i++) {
         if (indices[i] >= SpriteColours) return false;
-        SDL_Color c = a.palette[indices[i]];
+        SDL_Color c = art->facts.palette[indices[i]];
         // Index 0 is the transparent one, whatever colour the palette gives it.
         image[i] = rgba(c.r, c.g, c.b, indices[i] ? 255 : 0);
     }
-    a.art[id].size = size;
+    art->facts.spriteSizes[id] = size;
     art->spriteIds[art->spriteCount++] = id;
     return true;
 }
 
-static bool readGlyph(FILE* stream, Glyph* glyph, uint32_t* image) {
+static bool readGlyph(FILE* stream, uint8_t fontHeight, Glyph* glyph, uint32_t* image) {
     uint8_t width, offset, advance;
     if (!readByte(stream, &width) || !readByte(stream, &offset) || !readByte(stream, &advance)) return false;
     if (width > MostGlyphWidth || advance < 1 || advance > MostGlyphWidth) return false;
@@ -61,7 +61,7 @@ static bool readGlyph(FILE* stream, Glyph* glyph, uint32_t* image) {
     glyph->advance = advance;
     if (width == 0) return true;
     uint8_t ink[MostGlyphWidth * MostFontHeight];
-    int count = width * a.fontHeight;
+    int count = width * fontHeight;
     if (!readBytes(stream, ink, count)) return false;
     for (int i = 0; i < count; i++) image[i] = ink[i] ? 0xffffffffu : 0;
     return true;
@@ -70,9 +70,9 @@ static bool readGlyph(FILE* stream, Glyph* glyph, uint32_t* image) {
 static bool readFont(FILE* stream, ClassicArt* art) {
     uint8_t height;
     if (!readByte(stream, &height) || height < 1 || height > MostFontHeight) return false;
-    a.fontHeight = height;
+    art->facts.fontHeight = height;
     for (int slot = 0; slot < GlyphSlots; slot++)
-        if (!readGlyph(stream, &a.glyphs[slot], art->glyphs[slot])) return false;
+        if (!readGlyph(stream, height, &art->facts.glyphs[slot], art->glyphs[slot])) return false;
     return true;
 }
 
@@ -113,20 +113,20 @@ SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray) {
 static bool readPack(FILE* stream, ClassicArt* art) {
     char magic[4];
     if (!readBytes(stream, magic, 4) || std::memcmp(magic, ResourceMagic, sizeof magic) != 0) return false;
-    if (!readPalette(stream)) return false;
+    if (!readPalette(stream, &art->facts)) return false;
     uint16_t sprites;
     if (!readWord(stream, &sprites) || sprites < 1 || sprites > MostSprites) return false;
     for (int i = 0; i < sprites; i++)
         if (!readSprite(stream, art)) return false;
     if (!readFont(stream, art)) return false;
     for (int which = 0; which < 2; which++)
-        if (!readPicture(stream, &a.pictureRects[which], &art->pictures[which])) return false;
-    static_assert(sizeof a.audio.waveforms == WaveformBytes, "the synthesiser holds the pack's waveforms");
-    return readBytes(stream, a.audio.waveforms, sizeof a.audio.waveforms);
+        if (!readPicture(stream, &art->facts.pictureRects[which], &art->pictures[which])) return false;
+    return readBytes(stream, art->facts.waveforms, sizeof art->facts.waveforms);
 }
 
 bool decodeResources(FILE* stream, ClassicArt* art) {
     art->spriteCount = 0;
+    art->facts = {};
     bool ok = readPack(stream, art);
     std::fclose(stream);
     return ok;
@@ -139,13 +139,29 @@ void releaseResources(ClassicArt* art) {
     }
 }
 
+void storeFacts(const PackFacts* facts) {
+    static_assert(sizeof a.palette == sizeof facts->palette, "the state keeps the whole palette");
+    std::memcpy(a.palette, facts->palette, sizeof a.palette);
+    for (int id = 0; id < SpriteIds; id++) a.art[id].size = facts->spriteSizes[id];
+    for (int slot = 0; slot < GlyphSlots; slot++) {
+        const Glyph& glyph = facts->glyphs[slot];
+        a.glyphs[slot] = {a.glyphs[slot].texture, glyph.width, glyph.advance, glyph.offset};
+    }
+    a.fontHeight = facts->fontHeight;
+    std::memcpy(a.pictureRects, facts->pictureRects, sizeof a.pictureRects);
+    static_assert(sizeof a.audio.waveforms == sizeof facts->waveforms, "the synthesiser holds the pack's waveforms");
+    std::memcpy(a.audio.waveforms, facts->waveforms, sizeof a.audio.waveforms);
+}
+
 bool loadResources(FILE* stream, bool textures) {
     ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     if (!art) {
         std::fclose(stream);
         return false;
     }
-    bool ok = decodeResources(stream, art) && (!textures || buildResources(art));
+    bool ok = decodeResources(stream, art);
+    if (ok) storeFacts(&art->facts);
+    ok = ok && (!textures || buildResources(art));
     releaseResources(art);
     std::free(art);
     return ok;

@@ -145,6 +145,7 @@ int SDL_main(int argc, char* argv[]) {
     }
     int status = 1;
     if (startUp(&options)) status = options.smoke ? runSmoke(&options) : runLoop();
+    else if (a.quitRequested) status = 0; // asked to quit while the packs were read
     shutDown();
     return status;
 }

@@ -2,26 +2,29 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 #include "assets/cartoon.h"
 #include "assets/file.h"
+#include "assets/handoff.h"
 #include "assets/resources.h"
 #include "assets/textures.h"
+#include "core/state.h"
 #include "shell/locate.h"
 
-enum ClassicResult : int32_t { ClassicPending, ClassicRead, ClassicFailed };
+static const char* const resourcesFailure = "Cannot read Void Magpie resources.\n";
+static const char* const artworkFailure = "Cannot read the Void Magpie remastered artwork.\n";
+
+enum : int32_t {
+    WaitSlice = 100,    // milliseconds the main thread waits for a piece before it looks for a request to quit
+    ReaderGrace = 2000, // milliseconds a reader told to stop may take before the exit goes on without it
+};
 
 static struct Reading {
     SDL_Thread* thread;
-    SDL_sem* progress; // posted when the resource pack's result is known, and by the remastered reading
     bool classicArt;
-    std::atomic<int32_t> classic; // a ClassicResult
-    ClassicArt* classicImages;
-    CartoonArt cartoon;
-    bool cartoonRead; // the remastered pack opened and was valid; the thread's, until it is waited for
+    Handoff handoff;
 } reading;
 
 // The first of the pack places that opens.
@@ -35,74 +38,115 @@ static gzFile openGzipPack(const char* base, const char* name) {
     return stream;
 }
 
-// The resource pack, checked whole, then the remastered pack, which is checked against it.
+// The remastered pack, checked against the resource pack's facts, each image handed over as soon as
+// it is read.
+static bool readCartoon(const char* base, const PackFacts* classic) {
+    gzFile stream = openGzipPack(base, "cartoon.dat.gz");
+    CartoonArt art = {};
+    art.classic = classic;
+    art.handoff = &reading.handoff;
+    bool ok = stream && decodeCartoon(stream, &art);
+    releaseCartoon(&art);
+    return ok;
+}
+
+// The reading thread: the resource pack, handed over whole, then the remastered pack image by image.
+// It owns what it reads until the hand-off takes it, and writes nothing of the state record.
 static int readPacks(void*) {
     char* base = SDL_GetBasePath();
     FILE* stream = openPackFile(base, "void-magpie.dat");
-    reading.classicImages = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
-    bool ok = stream && reading.classicImages && decodeResources(stream, reading.classicImages);
-    if (stream && !reading.classicImages) std::fclose(stream);
-    reading.classic = ok ? ClassicRead : ClassicFailed;
-    SDL_SemPost(reading.progress);
-    if (ok && !reading.classicArt) {
-        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz");
-        reading.cartoonRead = cartoon && decodeCartoon(cartoon, &reading.cartoon);
-        if (!cartoon) {
-            reading.cartoon.readingOver = true;
-            SDL_SemPost(reading.progress);
-        }
-    }
+    Piece classic = {static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt))), {}};
+    bool ok = stream && classic.classic && decodeResources(stream, classic.classic);
+    if (stream && !classic.classic) std::fclose(stream);
+    // Its own copy, for the remastered pack's checks: the record itself is the main thread's now.
+    PackFacts* facts = static_cast<PackFacts*>(std::malloc(sizeof(PackFacts)));
+    ok = ok && facts;
+    if (ok) *facts = classic.classic->facts;
+    ok = ok && handOver(&reading.handoff, &classic);
+    if (!ok) releasePiece(&classic);
+    if (ok && !reading.classicArt) ok = readCartoon(base, facts);
+    std::free(facts);
     SDL_free(base);
+    finishReading(&reading.handoff, ok);
     return 0;
 }
 
 void startReadingPacks(bool classicArt) {
     reading.classicArt = classicArt;
-    reading.classic = ClassicPending;
-    reading.cartoonRead = false;
-    reading.cartoon.imagesRead = 0;
-    reading.cartoon.readingOver = false;
-    reading.progress = SDL_CreateSemaphore(0);
-    reading.cartoon.progress = reading.progress;
-    reading.cartoon.spared = SDL_CreateSemaphore(0);
+    startHandoff(&reading.handoff);
     // Without a thread loadPacks reads the packs itself, before it makes any texture.
-    if (reading.progress) reading.thread = SDL_CreateThread(readPacks, "packs", nullptr);
-}
-
-static void waitForReading() {
-    if (reading.thread) SDL_WaitThread(reading.thread, nullptr);
-    reading.thread = nullptr;
+    reading.thread = SDL_CreateThread(readPacks, "packs", nullptr);
 }
 
 void stopReadingPacks() {
-    waitForReading();
-    if (reading.classicImages) releaseResources(reading.classicImages);
-    std::free(reading.classicImages);
-    releaseCartoon(&reading.cartoon);
-    if (reading.progress) SDL_DestroySemaphore(reading.progress);
-    if (reading.cartoon.spared) SDL_DestroySemaphore(reading.cartoon.spared);
-    reading.classicImages = nullptr;
-    reading.progress = nullptr;
-    reading.cartoon.progress = nullptr;
-    reading.cartoon.spared = nullptr;
+    if (!reading.thread) return;
+    endHandoff(&reading.handoff);
+    // A reader stops within one image; one held up in the system is left behind rather than keep
+    // the game from ending.
+    if (awaitReadingOver(&reading.handoff, ReaderGrace)) SDL_WaitThread(reading.thread, nullptr);
+    else SDL_DetachThread(reading.thread);
+    reading.thread = nullptr;
 }
 
-static bool classicReady() {
-    if (!reading.thread) readPacks(nullptr);
-    while (reading.classic == ClassicPending) SDL_SemWait(reading.progress);
-    return reading.classic == ClassicRead;
+static bool told(bool ok, const char* failure) {
+    if (!ok) std::fputs(failure, stderr);
+    return ok;
+}
+
+// Without a thread of its own, the reading happens here, before any texture is made.
+static bool readHere() {
+    char* base = SDL_GetBasePath();
+    FILE* stream = openPackFile(base, "void-magpie.dat");
+    bool ok = told(stream && loadResources(stream, reading.classicArt), resourcesFailure);
+    if (ok && !reading.classicArt) {
+        gzFile cartoon = openGzipPack(base, "cartoon.dat.gz");
+        ok = told(cartoon && loadCartoon(cartoon), artworkFailure);
+    }
+    SDL_free(base);
+    return ok;
+}
+
+// Waits for the next piece, a slice at a time, so that closing the window or a signal (which SDL
+// turns into a request to quit) ends the start-up at once.
+static Taken nextPiece(Piece* piece, bool* ok) {
+    Taken taken;
+    while ((taken = takePiece(&reading.handoff, piece, ok, WaitSlice)) == TakenNothingYet) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) {
+            a.quitRequested = true;
+            break;
+        }
+    }
+    return taken;
+}
+
+// The resource pack's facts into the state record, and its textures when the classic art shows.
+static bool takeClassic() {
+    Piece piece;
+    bool ok = false;
+    if (nextPiece(&piece, &ok) != TakenPiece) return a.quitRequested || told(false, resourcesFailure);
+    storeFacts(&piece.classic->facts);
+    ok = told(!reading.classicArt || buildResources(piece.classic), resourcesFailure);
+    releasePiece(&piece);
+    return ok;
+}
+
+// Each remastered image's texture as it arrives; the pack's verdict comes at its end.
+static bool takeCartoon() {
+    Piece piece;
+    bool ok = false;
+    Taken taken = TakenNothingYet;
+    bool made = true;
+    while (made && (taken = nextPiece(&piece, &ok)) == TakenPiece) {
+        made = storeCartoonImage(&piece.image);
+        releasePiece(&piece);
+    }
+    return a.quitRequested || told(made && taken == TakenEnd && ok, artworkFailure);
 }
 
 bool loadPacks() {
-    bool ok = classicReady() && (!reading.classicArt || buildResources(reading.classicImages));
-    if (!ok) std::fputs("Cannot read Void Magpie resources.\n", stderr);
-    if (ok && !reading.classicArt) {
-        // The textures follow the reading image by image; the pack's verdict comes at its end.
-        bool built = buildCartoon(&reading.cartoon);
-        waitForReading();
-        ok = built && reading.cartoonRead;
-        if (!ok) std::fputs("Cannot read the Void Magpie remastered artwork.\n", stderr);
-    }
+    if (!reading.thread) return readHere();
+    bool ok = takeClassic() && !a.quitRequested && (reading.classicArt || takeCartoon());
     stopReadingPacks();
-    return ok;
+    return ok && !a.quitRequested;
 }
