@@ -8,13 +8,11 @@
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
-#include "core/state.h"
 
 static const std::string packDir = MAGPIE_PACK_DIR;
 
-// Decodes the resource pack into a; false when it is missing or invalid.
+// Decodes the resource pack; false when it is missing or invalid.
 static bool decodeClassic(ClassicArt* art) {
-    resetState();
     FILE* stream = std::fopen((packDir + "/void-magpie.dat").c_str(), "rb");
     return stream && decodeResources(stream, art);
 }
@@ -31,13 +29,14 @@ BENCHMARK(decodeResourcePack)->Unit(benchmark::kMillisecond);
 static void decodeRemasteredPack(benchmark::State& state) {
     ClassicArt* classic = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     if (!decodeClassic(classic)) state.SkipWithError("cannot read void-magpie.dat");
-    releaseResources(classic);
-    std::free(classic);
     CartoonArt art = {};
+    art.classic = &classic->facts;
     for (auto _ : state) {
         gzFile stream = gzopen((packDir + "/cartoon.dat.gz").c_str(), "rb");
         if (!stream || !decodeCartoon(stream, &art)) state.SkipWithError("cannot read cartoon.dat.gz");
     }
     releaseCartoon(&art);
+    releaseResources(classic);
+    std::free(classic);
 }
 BENCHMARK(decodeRemasteredPack)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "assets/cartoon.h"
@@ -38,24 +39,29 @@ bool noTextureAnywhere() {
 
 class Decode : public StateTest {}; // no window, no renderer
 
-TEST_F(Decode, BothPacksDecodeIntoPixelsWithoutARenderer) {
+// Decoding may run on a thread of its own, so it writes nothing of the state record: everything the
+// packs give lands in the decoding's records.
+TEST_F(Decode, BothPacksDecodeIntoPixelsWithoutARendererOrTheStateRecord) {
+    static State untouched;
+    std::memcpy(&untouched, &a, sizeof a);
     ClassicRecord classic;
     ASSERT_TRUE(decodeResources(openBytes(classicPack().bytes), classic.art));
     ASSERT_EQ(classic.art->spriteCount, 2);
     EXPECT_EQ(classic.art->spriteIds[1], 2000);
-    EXPECT_EQ(a.art[2000].size, 8);
+    EXPECT_EQ(classic.art->facts.spriteSizes[2000], 8);
     // Sprite 2000's first pixel has palette index (0 + 2000) % 16 = 0: transparent.
     EXPECT_EQ(classic.art->sprites[1][0] >> 24, 0u);
-    EXPECT_EQ(a.pictureRects[0].w, 5);
+    EXPECT_EQ(classic.art->facts.pictureRects[0].w, 5);
+    EXPECT_EQ(classic.art->facts.fontHeight, 12);
 
     CartoonArt art = {};
+    art.classic = &classic.art->facts;
     ASSERT_TRUE(decodeCartoon(openGzipBytes(gzipBytes(cartoonPack().bytes)), &art));
     EXPECT_EQ(art.spriteCount, 2);
     EXPECT_EQ(art.sprites[1][64 * 64 - 1], cartoonColour(1));
     EXPECT_EQ(art.pictures[2][1024 * 768 - 1], cartoonColour(4));
     EXPECT_EQ(art.glyphs[160][0], cartoonColour(5 + 160));
-    EXPECT_EQ(a.glyphs[0].width, 0);
-    EXPECT_EQ(a.glyphs[1].width, 6);
+    EXPECT_EQ(std::memcmp(&untouched, &a, sizeof a), 0);
     EXPECT_TRUE(noTextureAnywhere());
 
     // A second pack decoded into the same record reuses its buffers.
@@ -64,6 +70,26 @@ TEST_F(Decode, BothPacksDecodeIntoPixelsWithoutARenderer) {
     EXPECT_EQ(buffers, (std::vector<uint32_t*>{art.sprites[0], art.pictures[2], art.glyphs[160]}));
     releaseCartoon(&art);
     EXPECT_EQ(art.pictures[2], nullptr);
+}
+
+// The main thread puts the facts into the state record; the glyphs keep their textures.
+TEST_F(Decode, StoringTheFactsFillsTheStateRecord) {
+    ClassicRecord classic;
+    ASSERT_TRUE(decodeResources(openBytes(classicPack().bytes), classic.art));
+    SDL_Texture* kept = reinterpret_cast<SDL_Texture*>(&classic); // never drawn: only carried
+    a.glyphs[1].texture = kept;
+    storeFacts(&classic.art->facts);
+    EXPECT_EQ(a.art[1000].size, 4);
+    EXPECT_EQ(a.art[2000].size, 8);
+    EXPECT_EQ(a.art[1001].size, 0);
+    EXPECT_EQ(a.fontHeight, 12);
+    EXPECT_EQ(a.glyphs[1].advance, 6);
+    EXPECT_EQ(a.glyphs[1].texture, kept);
+    EXPECT_EQ(a.pictureRects[0].w, 5);
+    EXPECT_EQ(a.pictureRects[0].x, (512 - 5) / 2);
+    EXPECT_EQ(a.audio.waveforms[1], 7);
+    EXPECT_EQ(a.palette[63].a, 255);
+    a.glyphs[1].texture = nullptr;
 }
 
 class DecodeThenBuild : public PackTest {};
@@ -77,12 +103,14 @@ TEST_F(DecodeThenBuild, GivesTheTexturesOfLoading) {
     freshState();
     ClassicRecord classic;
     ASSERT_TRUE(decodeResources(openBytes(classicPack().bytes), classic.art));
+    storeFacts(&classic.art->facts);
     ASSERT_TRUE(buildResources(classic.art));
     EXPECT_EQ(readTexture(a.art[2000].textures[1]), sprite);
     EXPECT_EQ(readTexture(a.pictures[0][0]), title);
     EXPECT_EQ(readTexture(a.glyphs[160].texture), glyph);
 
     CartoonArt art = {};
+    art.classic = &classic.art->facts;
     ASSERT_TRUE(decodeCartoon(openGzipBytes(gzipBytes(cartoonPack().bytes)), &art));
     ASSERT_TRUE(buildCartoon(&art));
     EXPECT_EQ(art.pictures[2], nullptr); // each image goes once its textures exist

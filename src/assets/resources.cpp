@@ -7,9 +7,9 @@
 #include "assets/textures.h"
 #include "core/state.h"
 
-static bool readPalette(Reader* reader) {
+static bool readPalette(Reader* reader, PackFacts* facts) {
     reader->part = "palette";
-    for (SDL_Color& colour : a.palette) {
+    for (SDL_Color& colour : facts->palette) {
         uint8_t rgb[3];
         if (!readBytes(reader, rgb, 3)) return false;
         colour = {rgb[0], rgb[1], rgb[2], 255};
@@ -25,23 +25,23 @@ static bool readSprite(Reader* reader, ClassicArt* art) {
     uint16_t id = read16(reader);
     uint8_t size = read8(reader);
     if (!readCheck(reader, id < SpriteIds, "id past 4007") || !readCheck(reader, validSpriteSize(size), "size not 4, 8 or 16") ||
-        !readCheck(reader, a.art[id].size == 0, "id given twice"))
+        !readCheck(reader, art->facts.spriteSizes[id] == 0, "id given twice"))
         return false;
     uint8_t indices[MostSpriteSize * MostSpriteSize];
     uint32_t* image = art->sprites[art->spriteCount];
     if (!readBytes(reader, indices, size * size)) return false;
     for (int i = 0; i < size * size; i++) {
         if (!readCheck(reader, indices[i] < SpriteColours, "palette index past 15")) return false;
-        SDL_Color c = a.palette[indices[i]];
+        SDL_Color c = art->facts.palette[indices[i]];
         // Index 0 is the transparent one, whatever colour the palette gives it.
         image[i] = rgba(c.r, c.g, c.b, indices[i] ? 255 : 0);
     }
-    a.art[id].size = size;
+    art->facts.spriteSizes[id] = size;
     art->spriteIds[art->spriteCount++] = id;
     return true;
 }
 
-static bool readGlyph(Reader* reader, Glyph* glyph, uint32_t* image) {
+static bool readGlyph(Reader* reader, uint8_t fontHeight, Glyph* glyph, uint32_t* image) {
     uint8_t width = read8(reader), offset = read8(reader), advance = read8(reader);
     if (!readCheck(reader, width <= MostGlyphWidth, "width past 16") ||
         !readCheck(reader, advance >= 1 && advance <= MostGlyphWidth, "advance not 1..16"))
@@ -51,7 +51,7 @@ static bool readGlyph(Reader* reader, Glyph* glyph, uint32_t* image) {
     glyph->advance = advance;
     if (width == 0) return true;
     uint8_t ink[MostGlyphWidth * MostFontHeight];
-    int count = width * a.fontHeight;
+    int count = width * fontHeight;
     if (!readBytes(reader, ink, count)) return false;
     for (int i = 0; i < count; i++) image[i] = ink[i] ? 0xffffffffu : 0;
     return true;
@@ -61,10 +61,10 @@ static bool readFont(Reader* reader, ClassicArt* art) {
     reader->part = "font";
     uint8_t height = read8(reader);
     if (!readCheck(reader, height >= 1 && height <= MostFontHeight, "height not 1..16")) return false;
-    a.fontHeight = height;
+    art->facts.fontHeight = height;
     reader->part = "glyphs";
     for (int slot = 0; slot < GlyphSlots; slot++)
-        if (!readGlyph(reader, &a.glyphs[slot], art->glyphs[slot])) return false;
+        if (!readGlyph(reader, height, &art->facts.glyphs[slot], art->glyphs[slot])) return false;
     return true;
 }
 
@@ -108,7 +108,7 @@ static bool readPack(Reader* reader, ClassicArt* art) {
     reader->part = "magic";
     readBytes(reader, magic, 4);
     if (!readCheck(reader, std::memcmp(magic, ResourceMagic, sizeof magic) == 0, "not a resource pack") ||
-        !readPalette(reader))
+        !readPalette(reader, &art->facts))
         return false;
     reader->part = "sprite count";
     uint16_t sprites = read16(reader);
@@ -120,15 +120,15 @@ static bool readPack(Reader* reader, ClassicArt* art) {
     const char* pictures[2] = {"title picture", "hall picture"};
     for (int which = 0; which < 2; which++) {
         reader->part = pictures[which];
-        if (!readPicture(reader, &a.pictureRects[which], &art->pictures[which])) return false;
+        if (!readPicture(reader, &art->facts.pictureRects[which], &art->pictures[which])) return false;
     }
-    static_assert(sizeof a.audio.waveforms == WaveformBytes, "the synthesiser holds the pack's waveforms");
     reader->part = "waveforms";
-    return readBytes(reader, a.audio.waveforms, sizeof a.audio.waveforms);
+    return readBytes(reader, art->facts.waveforms, sizeof art->facts.waveforms);
 }
 
 bool decodeResources(FILE* stream, ClassicArt* art) {
     art->spriteCount = 0;
+    art->facts = {};
     Reader reader = fileReader(stream);
     readPack(&reader, art);
     bool ok = readClose(&reader);
@@ -143,6 +143,20 @@ void releaseResources(ClassicArt* art) {
     }
 }
 
+void storeFacts(const PackFacts* facts) {
+    static_assert(sizeof a.palette == sizeof facts->palette, "the state keeps the whole palette");
+    std::memcpy(a.palette, facts->palette, sizeof a.palette);
+    for (int id = 0; id < SpriteIds; id++) a.art[id].size = facts->spriteSizes[id];
+    for (int slot = 0; slot < GlyphSlots; slot++) {
+        const Glyph& glyph = facts->glyphs[slot];
+        a.glyphs[slot] = {a.glyphs[slot].texture, glyph.width, glyph.advance, glyph.offset};
+    }
+    a.fontHeight = facts->fontHeight;
+    std::memcpy(a.pictureRects, facts->pictureRects, sizeof a.pictureRects);
+    static_assert(sizeof a.audio.waveforms == sizeof facts->waveforms, "the synthesiser holds the pack's waveforms");
+    std::memcpy(a.audio.waveforms, facts->waveforms, sizeof a.audio.waveforms);
+}
+
 bool loadResources(FILE* stream, bool textures, ReadFailure* failure) {
     ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
     if (!art) {
@@ -150,8 +164,10 @@ bool loadResources(FILE* stream, bool textures, ReadFailure* failure) {
         if (failure) *failure = {"pack", ReadNoMemory};
         return false;
     }
-    bool ok = decodeResources(stream, art) && (!textures || buildResources(art));
+    bool ok = decodeResources(stream, art);
     if (failure) *failure = art->failure;
+    if (ok) storeFacts(&art->facts);
+    ok = ok && (!textures || buildResources(art));
     releaseResources(art);
     std::free(art);
     return ok;

@@ -7,10 +7,22 @@
 #include "assets/art.h"
 #include "assets/reader.h"
 
+// What the resource pack gives besides its images, read into the decoding's own record; only
+// storeFacts puts it into the state record, on the main thread.
+struct PackFacts {
+    SDL_Color palette[PaletteColours];
+    uint8_t spriteSizes[SpriteIds];   // by sprite id; 0 = the pack gives no sprite for it
+    Glyph glyphs[GlyphSlots];         // widths, offsets and advances; no textures
+    uint8_t fontHeight;
+    SDL_Rect pictureRects[2];         // title and hall, centred on the screen
+    uint8_t waveforms[WaveformBytes]; // for the synthesiser
+};
+
 // The pack read and checked, before any texture exists: its images as plain pixels.
 struct ClassicArt {
+    PackFacts facts;
     int32_t spriteCount;
-    uint16_t spriteIds[MostSprites];                                  // in pack order; each one's size is in a.art
+    uint16_t spriteIds[MostSprites];                                  // in pack order; each one's size is in facts
     uint32_t sprites[MostSprites][MostSpriteSize * MostSpriteSize];   // size x size images
     uint32_t glyphs[GlyphSlots][MostGlyphWidth * MostFontHeight]; // width x fontHeight images of the glyphs that have a bitmap
     uint32_t* pictures[2];                // title and hall, sized as pictureRects, in heap buffers for
@@ -18,11 +30,14 @@ struct ClassicArt {
     ReadFailure failure;                  // why decodeResources refused the pack, once it has returned
 };
 
-// Reads the whole pack with every check, front to back, into art and into the palette, the sizes of
-// art, the font's measures, pictureRects and waveforms of a; makes no texture and needs no renderer.
-// Closes the stream. Start with a zeroed record; the pictures' buffers stay in it until
-// releaseResources, also on failure.
+// Reads the whole pack with every check, front to back, into art (images and facts); writes nothing
+// of the state record, makes no texture and needs no renderer, so it may run on any thread. Closes
+// the stream. Start with a zeroed record; the pictures' buffers stay in it until releaseResources,
+// also on failure.
 bool decodeResources(FILE* stream, ClassicArt* art);
+// Puts the pack's palette, sprite sizes, font measures, picture places and waveforms into the state
+// record (each glyph keeps its texture).
+void storeFacts(const PackFacts* facts);
 void releaseResources(ClassicArt* art);
 // Reads the whole pack into the art, font, pictures and waveforms; closes the stream. Without
 // textures it only reads and checks: the remastered pack then makes every texture instead. failure,

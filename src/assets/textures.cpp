@@ -34,19 +34,21 @@ bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* made[2]) {
 }
 
 bool buildResources(ClassicArt* art) {
+    const PackFacts& facts = art->facts;
     for (int i = 0; i < art->spriteCount; i++) {
-        Sprite& sprite = a.art[art->spriteIds[i]];
-        if (!smoothPair(art->sprites[i], sprite.size, sprite.size, sprite.textures)) return false;
+        int32_t id = art->spriteIds[i];
+        int size = facts.spriteSizes[id];
+        if (!smoothPair(art->sprites[i], size, size, a.art[id].textures)) return false;
     }
     for (int slot = 0; slot < GlyphSlots; slot++) {
-        Glyph& glyph = a.glyphs[slot];
-        if (glyph.width == 0) continue;
-        glyph.texture = smoothArt(a.renderer, art->glyphs[slot], glyph.width, a.fontHeight);
-        if (!glyph.texture) return false;
+        int width = facts.glyphs[slot].width;
+        if (width == 0) continue;
+        a.glyphs[slot].texture = smoothArt(a.renderer, art->glyphs[slot], width, facts.fontHeight);
+        if (!a.glyphs[slot].texture) return false;
     }
     for (int which = 0; which < 2; which++) {
         SDL_Texture* made[2] = {};
-        const SDL_Rect& rect = a.pictureRects[which];
+        const SDL_Rect& rect = facts.pictureRects[which];
         bool ok = smoothPair(art->pictures[which], rect.w, rect.h, made);
         a.pictures[0][which] = made[0];
         a.pictures[1][which] = made[1];

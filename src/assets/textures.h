@@ -19,15 +19,19 @@ void turnGray(uint32_t* pixels, int w, int h);
 // The smoothed colour texture into made[0] and, after turning the pixels gray in place, the smoothed
 // gray one into made[1]; true when both exist (on false the caller destroys what is there).
 bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* made[2]);
-// Every classic texture of the decoded pack: sprites and pictures with gray twins, the glyphs.
-// False at the first that fails. The images are turned gray in place.
+// Every classic texture of the decoded pack: sprites and pictures with gray twins, the glyphs; sized
+// by the pack's own facts (storeFacts puts those into the state record). False at the first that
+// fails. The images are turned gray in place.
 bool buildResources(ClassicArt* art);
 // Textures of one w x h image: colour and, when gray is given, a gray twin (the pixels turn gray in
 // place). Only when all were made are the slots' old textures destroyed and the new ones stored.
 bool storeArt(uint32_t* pixels, int w, int h, SDL_Texture** colour, SDL_Texture** gray);
-// Every remastered colour texture of the pack, each in place of the old one and of its gray twin;
-// false at the first that fails. Follows the reading image by image when it runs on another
-// thread (see CartoonArt); each image's buffer goes back to it once its texture exists.
+// The colour texture of one remastered image, sized as the state record says for its place, in place
+// of the old one and of its gray twin (made later, by makeGrayTwins); a glyph also takes the
+// remastered font's measures. False when the texture cannot be made.
+bool storeCartoonImage(const CartoonImage* image);
+// Every remastered colour texture of a decoded pack, as storeCartoonImage makes them; false at the
+// first that fails. Each image's buffer goes once its texture exists.
 bool buildCartoon(CartoonArt* art);
 // The gray twins that buildCartoon left to make, made from the colour textures; once only, and a
 // twin that cannot be made stays absent (the colour art shows instead). Call outside a frame.

@@ -9,6 +9,7 @@
 #include "frontend/sky.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
+#include "frontend/watch.h"
 #include "game/scene.h"
 
 static SDL_Texture* backdropTexture() { return shade(a.backdrop[0], a.backdrop[1]); }
@@ -82,6 +83,8 @@ void drawScene() {
     const SceneRow* row = sceneRow(a.game.scene);
     stars(row);
     content(row);
+    // A watched run is marked as such on every screen it shows, hyperspace included.
+    if (a.watch.on) drawWatchMark();
 }
 
 void draw() {

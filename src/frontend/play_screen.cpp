@@ -70,5 +70,4 @@ void drawPlay() {
     if (row->shipDrawn) drawSprite(ShipSprites + shownShipModel(), a.game.shipX, 352);
     drawHud();
     messageBox(row->box);
-    if (a.watch.on) drawWatchMark();
 }

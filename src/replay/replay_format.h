@@ -3,7 +3,7 @@
 //
 // Little-endian throughout:
 //   magic "VMRP", u16 format version,
-//   u8 n and n bytes: the game version that played it ("1.3.0"),
+//   u8 n and n bytes: the game version that played it ("1.4.0"),
 //   u32 seed, u8 flags (Replay* below), u8 ship model 0..5,
 //   u32 steps, i32 final score, u32 final wave,
 //   u32 checkpoints (always steps / 600 + 1) and as many u64 hashes of the game record: after steps

@@ -178,6 +178,8 @@ int SDL_main(int argc, char* argv[]) {
     if (startUp(&options)) {
         if (options.smoke) status = runSmoke(&options);
         else if (!options.replayFile || startWatching(options.replayFile, "", false, false)) status = runLoop();
+    } else if (a.quitRequested) {
+        status = 0; // asked to quit while the packs were read
     }
     shutDown();
     return status;

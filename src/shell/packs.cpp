@@ -2,125 +2,188 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 #include "assets/cartoon.h"
 #include "assets/file.h"
+#include "assets/handoff.h"
 #include "assets/resources.h"
 #include "assets/textures.h"
+#include "core/state.h"
 #include "shell/locate.h"
 
-enum ClassicResult : int32_t { ClassicPending, ClassicRead, ClassicFailed };
+static const char* const resourcesFailure = "Cannot read Void Magpie resources.";
+static const char* const artworkFailure = "Cannot read the Void Magpie remastered artwork.";
 
-static struct Reading {
-    SDL_Thread* thread;
-    SDL_sem* progress; // posted when the resource pack's result is known, and by the remastered reading
-    bool classicArt;
-    std::atomic<int32_t> classic; // a ClassicResult
-    ClassicArt* classicImages;
-    CartoonArt cartoon;
-    bool cartoonRead; // the remastered pack opened and was valid; the thread's, until it is waited for
-    PackLookup classicFile, cartoonFile; // where each pack was found, or why not; written by the thread
-} reading;
+enum : int32_t {
+    WaitSlice = 100,    // milliseconds the main thread waits for a piece before it looks for a request to quit
+    ReaderGrace = 2000, // milliseconds a reader told to stop may take before the exit goes on without it
+};
 
 // Far more than either pack holds, and little enough to be read at start-up.
 constexpr int64_t MostPackBytes = int64_t(64) << 20;
 
-// The resource pack, checked whole, then the remastered pack, which is checked against it.
+// What the reader found out about each pack, for the failure line. The reader writes it before its
+// last word through the hand-off, and the main thread reads it only after that word.
+struct PackReport {
+    PackLookup file;     // where the pack was found, or why not
+    ReadFailure failure; // why its content was refused; part none when it was not
+};
+
+static struct Reading {
+    SDL_Thread* thread;
+    bool classicArt;
+    Handoff handoff;
+    PackReport classic, cartoon;
+} reading;
+
+// The remastered pack, checked against the resource pack's facts, each image handed over as soon as
+// it is read.
+static bool readCartoon(const char* base, const PackFacts* classic) {
+    gzFile stream = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoon.file);
+    CartoonArt art = {};
+    art.classic = classic;
+    art.handoff = &reading.handoff;
+    bool ok = stream && decodeCartoon(stream, &art);
+    reading.cartoon.failure = art.failure;
+    releaseCartoon(&art);
+    return ok;
+}
+
+// The reading thread: the resource pack, handed over whole, then the remastered pack image by image.
+// It owns what it reads until the hand-off takes it, and writes nothing of the state record.
 static int readPacks(void*) {
     char* base = SDL_GetBasePath();
-    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classicFile);
-    reading.classicImages = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
-    bool ok = stream && reading.classicImages && decodeResources(stream, reading.classicImages);
-    if (stream && !reading.classicImages) std::fclose(stream);
-    reading.classic = ok ? ClassicRead : ClassicFailed;
-    SDL_SemPost(reading.progress);
-    if (ok && !reading.classicArt) {
-        gzFile cartoon = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoonFile);
-        reading.cartoonRead = cartoon && decodeCartoon(cartoon, &reading.cartoon);
-        if (!cartoon) {
-            reading.cartoon.readingOver = true;
-            SDL_SemPost(reading.progress);
-        }
-    }
+    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classic.file);
+    Piece classic = {static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt))), {}};
+    bool ok = stream && classic.classic && decodeResources(stream, classic.classic);
+    if (stream && !classic.classic) std::fclose(stream);
+    if (classic.classic) reading.classic.failure = classic.classic->failure;
+    else if (stream) reading.classic.failure = {"pack", ReadNoMemory};
+    // Its own copy, for the remastered pack's checks: the record itself is the main thread's now.
+    PackFacts* facts = static_cast<PackFacts*>(std::malloc(sizeof(PackFacts)));
+    ok = ok && facts;
+    if (ok) *facts = classic.classic->facts;
+    ok = ok && handOver(&reading.handoff, &classic);
+    if (!ok) releasePiece(&classic);
+    if (ok && !reading.classicArt) ok = readCartoon(base, facts);
+    std::free(facts);
     SDL_free(base);
+    finishReading(&reading.handoff, ok);
     return 0;
 }
 
 void startReadingPacks(bool classicArt) {
     reading.classicArt = classicArt;
-    reading.classic = ClassicPending;
-    reading.cartoonRead = false;
-    reading.cartoon.imagesRead = 0;
-    reading.cartoon.readingOver = false;
-    reading.progress = SDL_CreateSemaphore(0);
-    reading.cartoon.progress = reading.progress;
-    reading.cartoon.spared = SDL_CreateSemaphore(0);
+    startHandoff(&reading.handoff);
     // Without a thread loadPacks reads the packs itself, before it makes any texture.
-    if (reading.progress) reading.thread = SDL_CreateThread(readPacks, "packs", nullptr);
+    reading.thread = SDL_CreateThread(readPacks, "packs", nullptr);
 }
 
-static void waitForReading() {
-    if (reading.thread) SDL_WaitThread(reading.thread, nullptr);
-    reading.thread = nullptr;
+static void forgetReports() {
+    for (PackReport* report : {&reading.classic, &reading.cartoon}) {
+        std::free(report->file.path);
+        *report = {};
+    }
 }
 
 void stopReadingPacks() {
-    waitForReading();
-    if (reading.classicImages) releaseResources(reading.classicImages);
-    std::free(reading.classicImages);
-    releaseCartoon(&reading.cartoon);
-    if (reading.progress) SDL_DestroySemaphore(reading.progress);
-    if (reading.cartoon.spared) SDL_DestroySemaphore(reading.cartoon.spared);
-    reading.classicImages = nullptr;
-    for (PackLookup* found : {&reading.classicFile, &reading.cartoonFile}) {
-        std::free(found->path);
-        *found = {};
+    if (!reading.thread) return;
+    endHandoff(&reading.handoff);
+    // A reader stops within one image; one held up in the system is left behind rather than keep
+    // the game from ending, and then what it reports is left to it.
+    if (awaitReadingOver(&reading.handoff, ReaderGrace)) {
+        SDL_WaitThread(reading.thread, nullptr);
+        forgetReports();
+    } else {
+        SDL_DetachThread(reading.thread);
     }
-    reading.progress = nullptr;
-    reading.cartoon.progress = nullptr;
-    reading.cartoon.spared = nullptr;
-}
-
-static bool classicReady() {
-    if (!reading.thread) readPacks(nullptr);
-    while (reading.classic == ClassicPending) SDL_SemWait(reading.progress);
-    return reading.classic == ClassicRead;
+    reading.thread = nullptr;
 }
 
 // The failing pack's one line: the first words, which scripts match, then the file and the reason.
-static void tellFailure(const char* firstWords, const char* name, const PackLookup* found, ReadFailure failure) {
+static bool told(bool ok, const char* firstWords, const char* name, const PackReport* report) {
+    if (ok) return true;
     char reason[2048];
-    if (found->failure != FileOpened) {
+    if (report->file.failure != FileOpened) {
         char* base = SDL_GetBasePath();
-        describeLookup(found, base, name, reason, sizeof reason);
+        describeLookup(&report->file, base, name, reason, sizeof reason);
         SDL_free(base);
-    } else if (failure.part) {
-        size_t used = static_cast<size_t>(std::snprintf(reason, sizeof reason, "%s: ", found->path));
-        if (used < sizeof reason) describeReadFailure(failure, reason + used, sizeof reason - used);
+    } else if (report->failure.part) {
+        size_t used = static_cast<size_t>(std::snprintf(reason, sizeof reason, "%s: ", report->file.path));
+        if (used < sizeof reason) describeReadFailure(report->failure, reason + used, sizeof reason - used);
     } else {
-        std::snprintf(reason, sizeof reason, "%s: its textures could not be made (%s)", found->path, SDL_GetError());
+        std::snprintf(reason, sizeof reason, "%s: its textures could not be made (%s)", report->file.path, SDL_GetError());
     }
     std::fprintf(stderr, "%s %s.\n", firstWords, reason);
+    return false;
+}
+
+// Without a thread of its own, the reading happens here, before any texture is made.
+static bool readHere() {
+    char* base = SDL_GetBasePath();
+    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classic.file);
+    bool ok = stream && loadResources(stream, reading.classicArt, &reading.classic.failure);
+    ok = told(ok, resourcesFailure, "void-magpie.dat", &reading.classic);
+    if (ok && !reading.classicArt) {
+        gzFile cartoon = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoon.file);
+        ok = cartoon && loadCartoon(cartoon, &reading.cartoon.failure);
+        ok = told(ok, artworkFailure, "cartoon.dat.gz", &reading.cartoon);
+    }
+    SDL_free(base);
+    forgetReports();
+    return ok;
+}
+
+// Waits for the next piece, a slice at a time, so that closing the window or a signal (which SDL
+// turns into a request to quit) ends the start-up at once.
+static Taken nextPiece(Piece* piece, bool* ok) {
+    Taken taken;
+    while ((taken = takePiece(&reading.handoff, piece, ok, WaitSlice)) == TakenNothingYet) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) {
+            a.quitRequested = true;
+            break;
+        }
+    }
+    return taken;
+}
+
+// The resource pack's facts into the state record, and its textures when the classic art shows.
+static bool takeClassic() {
+    Piece piece;
+    bool ok = false;
+    if (nextPiece(&piece, &ok) != TakenPiece)
+        return a.quitRequested || told(false, resourcesFailure, "void-magpie.dat", &reading.classic);
+    storeFacts(&piece.classic->facts);
+    ok = told(!reading.classicArt || buildResources(piece.classic), resourcesFailure, "void-magpie.dat", &reading.classic);
+    releasePiece(&piece);
+    return ok;
+}
+
+// Each remastered image's texture as it arrives; the pack's verdict comes at its end.
+static bool takeCartoon() {
+    Piece piece;
+    bool ok = false;
+    Taken taken = TakenNothingYet;
+    bool made = true;
+    while (made && (taken = nextPiece(&piece, &ok)) == TakenPiece) {
+        made = storeCartoonImage(&piece.image);
+        releasePiece(&piece);
+    }
+    if (!made) {
+        // The reader may still be reading, so only where it found the pack (written before its first
+        // image) is read; the line names the textures.
+        PackReport textures = {reading.cartoon.file, {}};
+        return a.quitRequested || told(false, artworkFailure, "cartoon.dat.gz", &textures);
+    }
+    return a.quitRequested || told(taken == TakenEnd && ok, artworkFailure, "cartoon.dat.gz", &reading.cartoon);
 }
 
 bool loadPacks() {
-    bool ok = classicReady() && (!reading.classicArt || buildResources(reading.classicImages));
-    if (!ok) {
-        ReadFailure failure = reading.classicImages ? reading.classicImages->failure : ReadFailure{"pack", ReadNoMemory};
-        tellFailure("Cannot read Void Magpie resources.", "void-magpie.dat", &reading.classicFile, failure);
-    }
-    if (ok && !reading.classicArt) {
-        // The textures follow the reading image by image; the pack's verdict comes at its end.
-        bool built = buildCartoon(&reading.cartoon);
-        waitForReading();
-        ok = built && reading.cartoonRead;
-        if (!ok)
-            tellFailure("Cannot read the Void Magpie remastered artwork.", "cartoon.dat.gz", &reading.cartoonFile,
-                        reading.cartoon.failure);
-    }
+    if (!reading.thread) return readHere();
+    bool ok = takeClassic() && !a.quitRequested && (reading.classicArt || takeCartoon());
     stopReadingPacks();
-    return ok;
+    return ok && !a.quitRequested;
 }

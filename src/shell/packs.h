@@ -1,13 +1,16 @@
 // The two data packs at start-up: read on a thread of their own from the program's first moment,
 // so that inflating the remastered pack overlaps SDL's and the window system's start-up, and turned
-// into textures on the main thread, each image as soon as it has been read.
+// into textures on the main thread, each image as soon as it has been read. The two threads meet
+// only in one queue (assets/handoff.h).
 #pragma once
 
 // Starts reading the resource pack and, unless classicArt, the remastered pack after it. Needs no
 // SDL_Init and no renderer.
 void startReadingPacks(bool classicArt);
-// Makes the textures of what is being read (needs the renderer) and waits for the reading to end;
-// on failure prints the failing pack's one line and returns false.
+// Puts what is being read into the state record and makes its textures (needs the renderer), until
+// the reading ends; on failure prints the failing pack's one line and returns false. A request to
+// quit meanwhile (a signal, the window closed) ends it too, silently, with a.quitRequested set.
 bool loadPacks();
-// Waits for a reading that loadPacks never took and lets its images go; nothing when there is none.
+// Ends a reading that loadPacks did not finish, and lets its images go; nothing when there is none.
+// Returns within seconds even when the reader cannot stop.
 void stopReadingPacks();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "assets/cartoon.h"
 #include "assets/resources.h"
 #include "assets/textures.h"
@@ -16,7 +18,9 @@
 #include "frontend/draw.h"
 #include "frontend/sprite.h"
 #include "game/step.h"
+#include "shell/packs.h"
 #include "shell/renderer.h"
+#include "support/readback.h"
 #include "support/screen.h"
 #include "text/catalog.h"
 
@@ -280,6 +284,76 @@ TEST_F(RenderPaths, TranslucentSpriteBlendsOverTheBackdrop) {
             EXPECT_NEAR(centre.r, 128, 3);
             EXPECT_NEAR(centre.g, 128, 3);
             EXPECT_EQ(centre.b, 255);
+        }
+}
+
+// A few textures of every kind, read back, with the font measures the packs set.
+struct Loaded {
+    std::vector<std::vector<uint32_t>> textures;
+    int fontHeight = 0, glyphWidth = 0;
+    bool operator==(const Loaded& other) const {
+        return textures == other.textures && fontHeight == other.fontHeight && glyphWidth == other.glyphWidth;
+    }
+};
+
+Loaded loaded() {
+    Loaded out;
+    for (SDL_Texture* texture : {a.art[EnemySprites].textures[0], a.art[LaserSprite].textures[0], a.pictures[0][0],
+                                 a.pictures[0][1], a.backdrop[0], a.glyphs['A' - 32].texture})
+        out.textures.push_back(texture ? readTexture(texture) : std::vector<uint32_t>());
+    out.fontHeight = a.fontHeight;
+    out.glyphWidth = a.glyphs['A' - 32].width;
+    return out;
+}
+
+// Start-up's own way: the packs read on their thread from a folder whose assets/ holds this
+// build's packs, each piece made a texture on this thread as it comes.
+Loaded threadedStartUp(const char* driver, bool classicArt) {
+    Loaded out;
+    char folder[] = "/tmp/magpie-paths-XXXXXX";
+    if (!mkdtemp(folder)) return out;
+    std::string here = folder;
+    std::string copy = "mkdir '" + here + "/assets' && cp '" + built("void-magpie.dat") + "' '" + built("cartoon.dat.gz") +
+                       "' '" + here + "/assets/'";
+    char* before = getcwd(nullptr, 0);
+    if (std::system(copy.c_str()) == 0 && chdir(folder) == 0 && openPath(driver, 64, 48)) {
+        startReadingPacks(classicArt);
+        if (loadPacks()) out = loaded();
+    }
+    closePath();
+    if (before && chdir(before) != 0) out = {};
+    std::free(before);
+    std::system(("rm -rf '" + here + "'").c_str());
+    return out;
+}
+
+// The same packs read in turn on this thread, as the tests and tools load them.
+Loaded readInTurn(const char* driver, bool classicArt) {
+    Loaded out;
+    if (openPath(driver, 64, 48)) {
+        FILE* classic = std::fopen(built("void-magpie.dat").c_str(), "rb");
+        bool ok = classic && loadResources(classic);
+        if (ok && !classicArt) {
+            gzFile cartoon = gzopen(built("cartoon.dat.gz").c_str(), "rb");
+            ok = cartoon && loadCartoon(cartoon);
+        }
+        if (ok) out = loaded();
+    }
+    closePath();
+    return out;
+}
+
+// OpenGL makes static textures where the software renderer's are plain memory: the threaded
+// start-up gives the same art through both.
+TEST_F(RenderPaths, ThreadedStartUpGivesTheArtOfReadingInTurn) {
+    for (const char* driver : {"opengl", "software"})
+        for (bool classicArt : {false, true}) {
+            SCOPED_TRACE(testing::Message() << driver << (classicArt ? ", classic art" : ", remastered art"));
+            Loaded threaded = threadedStartUp(driver, classicArt);
+            ASSERT_EQ(threaded.textures.size(), 6u);
+            for (size_t i = 0; i < threaded.textures.size(); i++)
+                EXPECT_EQ(threaded.textures[i].empty(), classicArt && i == 4) << "texture " << i; // classic art has no backdrop
+            EXPECT_TRUE(threaded == readInTurn(driver, classicArt));
         }
 }
 

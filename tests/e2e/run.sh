@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A whole run: NEW GAME, a burst of shots in the first seconds of play and a few more now and
 # then (enough to score), no steering, until the last ship is lost; the name typed on the
-# name-entry screen reaches the hall of fame and the preferences file. Run inside xvfb-run.
+# name-entry screen reaches the hall of fame and the preferences file. The run's replay proves the
+# hall's score and fails after a one-byte change; it is watched from the hall, and the idle title
+# starts the attract mode, which a key ends. Run inside xvfb-run.
 # Usage: run.sh path/to/void-magpie
 game=$1
 . "$(dirname "$0")/drive.sh"
@@ -48,3 +50,50 @@ keys Escape
 finished
 grep -qE '^[1-9][0-9]* [0-9]+ E2E_PILOT$' "$prefs" || fail "no hall-of-fame entry: $(cat "$prefs")"
 echo "run entered as $(grep E2E_PILOT "$prefs")"
+
+# The replay proves the hall's score; one changed byte makes it fail.
+folder=$(dirname "$prefs")
+score=$(sed -n 's/^\([0-9]*\) [0-9]* E2E_PILOT$/\1/p' "$prefs")
+replay=$(ls "$folder"/hall-*.vmr 2>/dev/null | head -n 1)
+[ -n "$replay" ] || fail "no hall replay beside arcade.txt: $(ls "$folder")"
+cmp -s "$replay" "$folder/last-run.vmr" || fail "the hall replay is not the last run"
+verdict=$("$game" --verify-replay "$replay") || fail "the replay does not verify: $verdict"
+echo "$verdict" | grep -q "^Proven: score $score," || fail "the replay proves another score: $verdict (hall: $score)"
+echo "replay: $verdict"
+cp "$replay" "$home/changed.vmr"
+printf '\x5a' | dd of="$home/changed.vmr" bs=1 seek=60 conv=notrunc 2> /dev/null
+"$game" --verify-replay "$home/changed.vmr" 2> /dev/null && fail "a changed replay still verifies"
+
+# REPLAY mark: the menu's gold near the top of the play screen.
+marked() {
+  showing 20 255 223 100 150 22 212 14
+}
+start --mute
+keys Down Down Return
+shot run-7-hall-replays
+keys Down Return
+sleep 1
+shot run-8-watching
+marked || fail "watching from the hall shows no REPLAY mark"
+keys Escape
+sleep 0.5
+marked && fail "Escape does not leave the replay"
+# The title's first item, lit in the menu's gold.
+titled() {
+  showing 30 255 223 100 157 213 198 19
+}
+# Back on the title, which waits 30 seconds for the attract mode; any key ends it.
+keys Escape
+titled || fail "Escape on the hall does not go back to the title"
+deadline=$(( SECONDS + 60 ))
+while titled; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "no attract mode on the idle title"
+  sleep 1
+done
+shot run-9-attract
+keys a
+sleep 0.5
+titled || fail "a key does not end the attract mode"
+shot run-10-title-again
+keys Escape
+finished

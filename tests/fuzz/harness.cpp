@@ -12,8 +12,8 @@
 #include "core/state.h"
 #include "support/packwriter.h"
 
-// Decoding sets the glyphs' widths and offsets; each input starts from the classic ones.
-static Glyph classicGlyphs[GlyphSlots];
+// The resource pack's facts, which every input is checked against.
+static PackFacts classicFacts;
 
 void cartoonStart() {
     // Glyphs without bitmaps keep the classic pack small; the remastered font does not need them.
@@ -23,12 +23,11 @@ void cartoonStart() {
     static ClassicArt art;
     FILE* stream = fmemopen(classic.data(), classic.size(), "rb");
     if (!stream || !decodeResources(stream, &art)) std::abort();
+    classicFacts = art.facts;
     releaseResources(&art);
-    std::memcpy(classicGlyphs, a.glyphs, sizeof classicGlyphs);
 }
 
 void cartoonRun(const uint8_t* data, size_t size) {
-    std::memcpy(a.glyphs, classicGlyphs, sizeof classicGlyphs);
     int fd = memfd_create("cartoon", 0);
     if (fd < 0) return;
     if (write(fd, data, size) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0) {
@@ -42,5 +41,6 @@ void cartoonRun(const uint8_t* data, size_t size) {
     }
     // One record for every input: its buffers, once taken, serve all the inputs after.
     static CartoonArt art;
+    art.classic = &classicFacts;
     decodeCartoon(stream, &art);
 }
