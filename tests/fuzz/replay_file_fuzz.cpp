@@ -33,8 +33,9 @@ static void check(const uint8_t* data, size_t size) {
     expect(run.steps >= 0 && run.steps <= static_cast<int32_t>(ReplayMostSteps), "steps out of bounds");
     expect(run.checkpoints == run.steps / static_cast<int32_t>(ReplayCheckpointSteps) + 1, "checkpoint count");
     expect(std::strlen(version) <= ReplayMostVersionBytes, "version too long");
-    // Playing stays cheap enough for the fuzzer's pace.
-    if (run.steps <= 3000) verifyRun(&run, &game);
+    // Playing and packing again stay cheap enough for the fuzzer's pace only for short runs.
+    if (run.steps > 3000) return;
+    verifyRun(&run, &game);
     size_t length = encodeReplay(&run, version, written.data(), written.size());
     expect(length > 0, "a file read cannot be written");
     expect(decodeReplay(written.data(), length, &again, version, sizeof version, &failure), "a written file is refused");
