@@ -71,6 +71,9 @@ static void menuEscape() {
     } else if (a.game.scene == ScenePrefs) {
         if (a.confirmClear) a.confirmClear = false;
         else changeScene(SceneTitle);
+    } else if (a.game.scene == SceneHall) {
+        // Escape goes back even with a replay picked, which Return would start.
+        changeScene(SceneTitle);
     } else {
         choose(false, false);
     }
