@@ -151,6 +151,7 @@ TEST_F(FileTest, ReplaceOfBareNamesUsesTheWorkingFolder) {
     EXPECT_EQ(readBytes(path("a.txt")), "new");
 }
 
+#ifndef _WIN32 // FIFOs, symbolic links and folder modes are made the POSIX way
 // Only a regular file within its reader's bound is opened for reading; anything else is refused at
 // once, with the reason, and a FIFO without a writer never makes the open wait.
 TEST_F(FileTest, ReadingOpensOnlyRegularFilesOfASaneSize) {
@@ -203,3 +204,4 @@ TEST_F(FileTest, ReadingOpensOnlyRegularFilesOfASaneSize) {
     EXPECT_EQ(readBytes(path("six.txt")), "sixsix");
     EXPECT_STREQ(fileFailureText(FileNotRegular), "not a regular file");
 }
+#endif
