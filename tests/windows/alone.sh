@@ -9,7 +9,10 @@ cd "$work"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$MAGPIE_WINE" void-magpie.exe --mute > out.txt 2> err.txt
 status=$?
 [ "$status" -eq 1 ] || { echo "status $status, not 1"; exit 1; }
-expected="Cannot read Void Magpie resources."
-[ "$(tr -d '\r' < err.txt)" = "$expected" ] || { echo "expected the one line \"$expected\", got:"; cat err.txt; exit 1; }
+# One line: the first words scripts match, then the pack and every place it was looked for.
+expected="Cannot read Void Magpie resources. void-magpie.dat: missing (looked for "
+said=$(tr -d '\r' < err.txt)
+[ "$(wc -l < err.txt)" -eq 1 ] && [ "${said#"$expected"}" != "$said" ] ||
+  { echo "expected one line starting \"$expected\", got:"; cat err.txt; exit 1; }
 [ ! -s out.txt ] || { echo "unexpected output:"; cat out.txt; exit 1; }
-echo "status 1: $expected"
+echo "status 1: $said"
