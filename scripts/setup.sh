@@ -23,20 +23,8 @@ while read -r line; do
 done < "$top/scripts/packages.txt"
 
 if command -v apt-get > /dev/null && command -v dpkg-query > /dev/null; then
-  missing=()
-  for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "Missing Debian packages. Install them with:" >&2
-      echo "  sudo apt-get install -y ${missing[*]}" >&2
-      exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
+  . "$top/scripts/install-missing.sh"
+  installMissing "${packages[@]}"
 else
   echo "No apt-get here, so nothing is installed. These are the Debian names of the packages needed;" >&2
   echo "README.md gives the Fedora and Arch names:" >&2

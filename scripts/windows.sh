@@ -19,20 +19,8 @@ mkdir -p "$cache"
 
 need=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev zip)
 $testing && need+=(wine64 xvfb xauth xdotool unzip)
-missing=()
-for package in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing Debian packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
-fi
+. "$top/scripts/install-missing.sh"
+installMissing "${need[@]}" > /dev/null
 
 # Debian's source of SDL, fetched once. Its archive is the one the machine installs from, so the
 # source lines are the existing Debian binary lines with their type changed.
