@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "game/step.h"
 #include "replay/autopilot.h"
 #include "replay/replay_file.h"
 #include "replay/verify.h"
@@ -23,15 +22,7 @@ void tenMinutes() {
     player.rng.seed(42);
     player.careful = true;
     for (uint32_t seed = 1; totalSteps < 36000; seed++) {
-        begin(&game, true, seed);
-        startRecording(&recorded, seed, true, 0);
-        while (recorded.active && totalSteps + recorded.steps < 36000) {
-            uint64_t word = nextInput(&player, game);
-            step(&game, word);
-            recordStep(&recorded, word, false, &game);
-            game.sounds = 0;
-        }
-        recordLeaving(&recorded, &game);
+        recordAutopilotGame(&player, &game, &recorded, seed, 0, 36000 - totalSteps);
         totalSteps += recorded.steps;
         size_t size = encodeReplay(&recorded, "1.3.0", file.data(), file.size());
         files.emplace_back(file.begin(), file.begin() + size);

@@ -157,15 +157,7 @@ TEST(Replay, TenMinutesFitInSixteenKilobytes) {
     int32_t steps = 0;
     size_t bytes = 0;
     for (uint32_t seed = 1; steps < 36000; seed++) {
-        begin(&live, true, seed);
-        startRecording(&recorded, seed, true, 0);
-        while (recorded.active && steps + recorded.steps < 36000) {
-            uint64_t word = nextInput(&player, live);
-            step(&live, word);
-            recordStep(&recorded, word, false, &live);
-            live.sounds = 0;
-        }
-        recordLeaving(&recorded, &live);
+        recordAutopilotGame(&player, &live, &recorded, seed, 0, 36000 - steps);
         steps += recorded.steps;
         size_t size = encode(&recorded);
         ASSERT_GT(size, 0u);

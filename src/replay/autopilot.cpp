@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/step.h"
+
 static float aimAt(const Game& g, float fallback) {
     float best = fallback, distance = 1e9f;
     for (int i = 0; i < g.enemyCount; i++) {
@@ -47,4 +49,17 @@ uint64_t nextInput(Player* p, const Game& g) {
     case 6: return bits | InputMouse | static_cast<uint64_t>(p->rng()) << 32;
     default: return carefulInput(g);
     }
+}
+
+void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
+                         int32_t mostSteps) {
+    begin(game, true, seed);
+    startRecording(recording, seed, true, shipModel);
+    while (recording->active && recording->steps < mostSteps) {
+        uint64_t word = nextInput(p, *game);
+        step(game, word);
+        recordStep(recording, word, false, game);
+        game->sounds = 0;
+    }
+    recordLeaving(recording, game);
 }

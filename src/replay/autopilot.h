@@ -6,6 +6,7 @@
 #include <random>
 
 #include "game/game.h"
+#include "replay/recording.h"
 
 // A restless player: a way of steering is kept for a while, fire is pressed and released at
 // random, and the mouse sometimes aims at an enemy, sometimes wanders and sometimes sends any bit
@@ -20,3 +21,7 @@ struct Player {
 
 // The input word of the next step for the game as it stands.
 uint64_t nextInput(Player* p, const Game& g);
+// Plays a game begun with hyperspace skipped from seed, recording it with the given ship, until it
+// ends or has made mostSteps steps; a game still running then is left. The records are the caller's.
+void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
+                         int32_t mostSteps);

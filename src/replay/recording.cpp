@@ -1,7 +1,6 @@
 #include "replay/recording.h"
 
 #include <cstddef>
-#include <cstring>
 
 #include "game/step.h"
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/version.h"
-#include "game/step.h"
 #include "replay/autopilot.h"
 #include "replay/replay_store.h"
 
@@ -20,15 +19,7 @@ int main(int argc, char** argv) {
     Player player;
     player.rng.seed(DemoSeed);
     player.careful = true;
-    begin(&game, true, DemoSeed);
-    startRecording(&recording, DemoSeed, true, 0);
-    for (int32_t i = 0; i < DemoSteps && recording.active; i++) {
-        uint64_t word = nextInput(&player, game);
-        step(&game, word);
-        recordStep(&recording, word, false, &game);
-        game.sounds = 0;
-    }
-    recordLeaving(&recording, &game);
+    recordAutopilotGame(&player, &game, &recording, DemoSeed, 0, DemoSteps);
     if (!saveReplay(argv[1], "demo.vmr", &recording, MAGPIE_VERSION)) {
         std::fprintf(stderr, "magpie-demo: cannot write %sdemo.vmr\n", argv[1]);
         return 1;
