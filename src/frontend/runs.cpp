@@ -48,17 +48,20 @@ void dropFallenHallReplays(const HighScore* before) {
     dropFallenReplays(a.prefPath, before, a.settings.hallOfFame);
 }
 
+// A replay file of that name in the preference folder that could be read.
+static bool replayThere(const char* name) {
+    char* path = replayPath(name);
+    FILE* file = path ? fileOpenRegular(path, "rb", ReplayMostFileBytes) : nullptr;
+    if (file) std::fclose(file);
+    std::free(path);
+    return file != nullptr;
+}
+
 void findHallReplays() {
     a.hallReplays = 0;
     for (int32_t row = 0; row < HallEntries; row++)
         if (hallHasReplay(&a.settings.hallOfFame[row])) a.hallReplays |= 1u << row;
-    char* last = replayPath(LastRunFile);
-    FILE* file = last ? fileOpenRegular(last, "rb", ReplayMostFileBytes) : nullptr;
-    if (file) {
-        a.hallReplays |= 1u << LastRunRow;
-        std::fclose(file);
-    }
-    std::free(last);
+    if (replayThere(LastRunFile)) a.hallReplays |= 1u << LastRunRow;
     if (a.hallPick >= 0 && !(a.hallReplays & (1u << a.hallPick))) a.hallPick = -1;
 }
 
@@ -81,9 +84,5 @@ bool hallHasReplay(const HighScore* entry) {
     if (entry->score == 0) return false;
     char name[40];
     hallReplayName(entry, name, sizeof name);
-    char* path = replayPath(name);
-    FILE* file = path ? fileOpenRegular(path, "rb", ReplayMostFileBytes) : nullptr;
-    if (file) std::fclose(file);
-    std::free(path);
-    return file != nullptr;
+    return replayThere(name);
 }
