@@ -136,19 +136,25 @@ static std::string edited(const std::string& text, uint8_t kind, uint8_t which) 
     return out;
 }
 
-// Every entry of the table comes back with its score and wave, its name cut at most.
+// Every entry of the table comes back with its score and wave, its name lengthened by the edit and
+// cut at most. Exact names are matched first, so that "ACE" does not take the place of "ACEX".
 static void expectEveryEntry(const HighScore* before, const HighScore* after) {
     bool taken[HallEntries] = {};
-    for (int i = 0; i < HallEntries && before[i].score; i++) {
-        bool found = false;
-        for (int j = 0; j < HallEntries && !found; j++) {
-            const HighScore& e = after[j];
-            found = !taken[j] && e.score == before[i].score && e.wave == before[i].wave &&
-                    std::strncmp(e.name, before[i].name, std::strlen(before[i].name)) == 0;
-            taken[j] = found;
+    bool matched[HallEntries] = {};
+    for (int pass = 0; pass < 2; pass++) {
+        for (int i = 0; i < HallEntries && before[i].score; i++) {
+            size_t length = std::strlen(before[i].name);
+            for (int j = 0; j < HallEntries && !matched[i]; j++) {
+                const HighScore& e = after[j];
+                bool name = pass == 0 ? std::strcmp(e.name, before[i].name) == 0
+                                      : std::strncmp(e.name, before[i].name, length) == 0;
+                if (taken[j] || e.score != before[i].score || e.wave != before[i].wave || !name) continue;
+                matched[i] = taken[j] = true;
+            }
         }
-        expect(found, "an edit of a written file lost an entry");
     }
+    for (int i = 0; i < HallEntries && before[i].score; i++)
+        expect(matched[i], "an edit of a written file lost an entry");
 }
 
 static void readText(const std::string& text) {
