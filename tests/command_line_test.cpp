@@ -71,6 +71,11 @@ TEST(CommandLine, OnlyAnUnaskedInvisibleDriverMeansNoDisplay) {
         SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " / " + (c.requested ? c.requested : "(unset)"));
         EXPECT_EQ(displayMissing(c.driver, c.requested), c.missing);
     }
+    // Before SDL starts: only an environment that names no display and asks for no driver.
+    EXPECT_TRUE(displayUnnamed(nullptr, "", nullptr));
+    EXPECT_FALSE(displayUnnamed(nullptr, ":0", nullptr));
+    EXPECT_FALSE(displayUnnamed("", nullptr, "wayland-0"));
+    EXPECT_FALSE(displayUnnamed("kmsdrm", nullptr, nullptr));
 }
 
 // The title's release line is a catalog text of its own in every language; it must follow the
@@ -97,6 +102,9 @@ TEST_F(RealProgram, AnswersHelpAndVersionWithoutStarting) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("Void Magpie ") + MAGPIE_VERSION + "\n");
     EXPECT_EQ(version.err, "");
+    ProgramRun unknown = runGame({"--frobnicate", "--version"}, headless(), dir);
+    EXPECT_EQ(unknown.out, version.out);
+    EXPECT_EQ(unknown.err, "void-magpie: ignoring unknown option \"--frobnicate\" (see --help)\n");
     for (const char* option : {"--help", "-h"}) {
         ProgramRun help = runGame({"--mute", option}, headless(), dir);
         EXPECT_EQ(help.status, 0) << option;
@@ -144,8 +152,8 @@ TEST_F(RealProgram, ReadsTheChosenDataFolderFirst) {
 TEST_F(RealProgram, WithoutADisplayItSaysSoAndStops) {
     ProgramRun run = runGame({"--mute", "--turbo"}, headless(), dir, 60);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("void-magpie: ignoring unknown option \"--turbo\" (see --help)\n"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n"), std::string::npos)
-        << run.err;
+    // Nothing of SDL's own comes first: the display is looked for before SDL is.
+    EXPECT_EQ(run.err, "void-magpie: ignoring unknown option \"--turbo\" (see --help)\n"
+                       "No display found: Void Magpie needs a graphical session (X11 or Wayland).\n");
     EXPECT_FALSE(fileExists(dir + "data")) << "nothing is made before the display is known";
 }

@@ -146,17 +146,23 @@ static void shutDown() {
     SDL_Quit();
 }
 
+static int reportNoDisplay() {
+    std::fputs("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n", stderr);
+    return 1;
+}
+
 int SDL_main(int argc, char* argv[]) {
     Options options = parseOptions(argc, argv);
     chooseDataFolder(options.dataFolder);
+    warnUnknownOptions(argc, argv);
     if (options.help || options.version) {
         if (options.help) printUsage();
         else printVersion();
         return 0;
     }
-    warnUnknownOptions(argc, argv);
     // Proving a run needs neither a display nor the packs.
     if (options.verifyFile) return verifyReplayFile(options.verifyFile, MAGPIE_VERSION);
+    if (!options.smoke && noDisplayInEnvironment()) return reportNoDisplay();
     capturePrefix = options.capturePrefix;
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
@@ -169,10 +175,9 @@ int SDL_main(int argc, char* argv[]) {
     }
     // Without this the game would run unseen until killed.
     if (!options.smoke && displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        std::fputs("No display found: Void Magpie needs a graphical session (X11 or Wayland).\n", stderr);
         stopReadingPacks();
         SDL_Quit();
-        return 1;
+        return reportNoDisplay();
     }
     int status = 1;
     if (startUp(&options)) {
