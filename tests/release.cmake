@@ -14,7 +14,15 @@ if(DPKG_DEB)
     ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()
 
-# Two builds of the game from copies of the sources in unrelated folders give the same executable.
-# It compiles the game twice, so it runs with the long tests: ctest -L long -R Reproducible.
+# A cross build's way to the packs: tools of the build machine, named instead of built.
+if(TARGET magpie-packer AND TARGET magpie-demo)
+  add_test(NAME Release.HostTools
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/host_tools.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:magpie-packer> $<TARGET_FILE:magpie-demo>)
+  set_tests_properties(Release.HostTools PROPERTIES TIMEOUT 600 ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
+endif()
+
+# Two builds from copies of the sources in unrelated folders give the same executable, packs and
+# .deb. It compiles everything twice, so it runs with the long tests: ctest -L long -R Reproducible.
 add_test(NAME Release.Reproducible COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/reproducible.sh ${CMAKE_SOURCE_DIR})
 set_tests_properties(Release.Reproducible PROPERTIES LABELS long TIMEOUT 3600)

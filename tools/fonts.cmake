@@ -17,7 +17,7 @@ foreach(font "DejaVu Sans Mono:style=Bold|DejaVuSansMono-Bold.ttf")
   get_filename_component(name "${found}" NAME)
   if(NOT status EQUAL 0 OR NOT name STREQUAL file)
     message(FATAL_ERROR "${file} not found (fc-match gave \"${found}\"): install the DejaVu fonts "
-                        "(Debian: fonts-dejavu-core, Fedora: dejavu-sans-fonts dejavu-sans-mono-fonts, Arch: ttf-dejavu)")
+                        "(Debian: fonts-dejavu-core, Fedora: dejavu-sans-mono-fonts, Arch: ttf-dejavu)")
   endif()
   configure_file(${found} ${MAGPIE_PACK_FONTS}/${file} COPYONLY)
 endforeach()

@@ -26,7 +26,7 @@ share/doc/void-magpie/LICENSE
 share/doc/void-magpie/LICENSE-ART
 share/doc/void-magpie/LICENSE-DEJAVU
 share/doc/void-magpie/NEWS
-share/doc/void-magpie/README.md
+share/doc/void-magpie/README
 share/doc/void-magpie/changelog.gz
 share/doc/void-magpie/copyright
 share/icons/hicolor/128x128/apps/$id.png
