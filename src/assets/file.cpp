@@ -114,17 +114,6 @@ bool filePresent(const char* path) {
     return present;
 }
 
-const char* fileUnfit(const char* path, long long limit) {
-    wchar_t* widePath = widen(path);
-    if (!widePath) return "not a valid path";
-    struct _stat64 info;
-    int status = _wstat64(widePath, &info);
-    std::free(widePath);
-    if (status != 0) return std::strerror(errno);
-    if ((info.st_mode & _S_IFMT) != _S_IFREG) return "not a regular file";
-    return info.st_size > limit ? "too large" : nullptr;
-}
-
 FILE* fileCreate(const char* path) {
     wchar_t* widePath = widen(path);
     if (!widePath) return nullptr;
@@ -268,14 +257,6 @@ static bool syncStream(FILE* stream) {
 bool filePresent(const char* path) {
     struct stat info;
     return usable(path) && lstat(path, &info) == 0;
-}
-
-const char* fileUnfit(const char* path, long long limit) {
-    if (!usable(path)) return "not a valid path";
-    struct stat info;
-    if (stat(path, &info) != 0) return errno == ENOENT ? "a link to nothing" : std::strerror(errno);
-    if (!S_ISREG(info.st_mode)) return "not a regular file";
-    return info.st_size > limit ? "too large" : nullptr;
 }
 
 FILE* fileCreate(const char* path) {

@@ -35,9 +35,6 @@ void fileRemove(const char* path);
 bool fileCommit(FILE* stream);
 // Something (a file, a folder, a link, even one to nothing) stands at path.
 bool filePresent(const char* path);
-// Why the file at path cannot be read as a regular file of at most limit bytes, following links:
-// none when it can, else the reason in words.
-const char* fileUnfit(const char* path, long long limit);
 // Creates a new, empty file for writing, first removing whatever file or link stands at path, so the
 // data never goes through a link left there; none on failure, with errno set.
 FILE* fileCreate(const char* path);

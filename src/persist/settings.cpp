@@ -166,15 +166,22 @@ static void leaveNewerFile(const char* target) {
                  "which will not be saved\n", target);
 }
 
+// Why a file that stands there was not opened, in a few words.
+static const char* unfitReason(FileFailure why, int error) {
+    if (why == FileMissing) return "a link to nothing"; // present, yet nothing to open
+    if (why == FileUnreadable) return error ? std::strerror(error) : "it cannot be opened";
+    return fileFailureText(why);
+}
+
 // Reads the file at target into *into, the defaults when it is absent or not taken. A file that cannot be
 // taken is kept aside, and a newer version's is left alone from now on: both are said.
 static FileVerdict readFile(const char* target, Settings* into) {
     setDefaults(into);
     if (!filePresent(target)) return FileAbsent;
-    const char* reason = fileUnfit(target, MaxFileBytes);
+    FileFailure why = FileOpened;
     errno = 0;
-    FILE* file = reason ? nullptr : fileOpen(target, "r");
-    if (!reason && !file) reason = errno ? std::strerror(errno) : "it cannot be opened";
+    FILE* file = fileOpenRegular(target, "r", MaxFileBytes, &why);
+    const char* reason = file ? nullptr : unfitReason(why, errno);
     FileVerdict verdict = file ? readInto(file, into) : FileRejected;
     if (file) std::fclose(file);
     if (verdict == FileRejected) keepAside(target, reason ? reason : "its first line is not a Void Magpie header");
