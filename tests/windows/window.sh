@@ -17,6 +17,14 @@ pid=$!
 end() { kill -KILL "$pid" 2>/dev/null; rm -rf "$work"; echo "$*"; exit 1; }
 window=$(timeout 60 xdotool search --sync --name '^Void Magpie$' | head -n 1)
 [ -n "$window" ] || end "no window titled Void Magpie appeared"
+# The close must come once the title is drawn: one that comes while the packs are still read ends
+# the start-up with nothing changed and so nothing saved.
+drawn() { [ "$(import -window "$window" -format '%[fx:standard_deviation>0.02]' info: 2>/dev/null)" = 1 ]; }
+for _ in $(seq 600); do
+  drawn && break
+  sleep 0.1
+done
+drawn || end "the window stayed blank"
 "$MAGPIE_WINE" taskkill /im void-magpie.exe > /dev/null 2>&1 || end "taskkill could not ask the game to close"
 # A hang guard, not a speed check.
 for _ in $(seq 300); do
