@@ -10,7 +10,7 @@ static const Note tune[19] = {
 // The music keeps no state of its own: the loop flag of voice 2 says whether the tune is on,
 // so repeating the call every tick neither restarts nor disturbs it.
 void audioMusic(Audio* audio, bool playing) {
-    Voice* voice = &audio->voices[2];
+    Voice* voice = &audio->voices[MusicVoice];
     if (voice->loop == playing) return;
     startVoice(voice, tune, playing ? 19 : 0);
     voice->loop = playing;

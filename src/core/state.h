@@ -10,6 +10,7 @@
 #include "frontend/gamepad.h"
 #include "game/game.h"
 #include "frontend/watch.h"
+#include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/recording.h"
 
@@ -32,6 +33,8 @@ struct State {
     char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)
     const char* dataFolder;      // the player's folder for the packs, tried first: --data-dir or VOID_MAGPIE_DATA (shell)
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
+    PlayOptions options;         // the options kept in options.txt (persistence)
+    bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
 
     // Front-end state.

@@ -10,7 +10,7 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--data-dir=FOLDER] [--replay FILE]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen|--windowed] [--data-dir=FOLDER] [--replay FILE]\n"
     "       void-magpie --verify-replay FILE\n"
     "       void-magpie --smoke [PREFIX] [--classic-art] [--data-dir=FOLDER]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
@@ -19,7 +19,9 @@ static const char usageText[] =
     "Options:\n"
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
-    "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
+    "  --fullscreen   start in desktop full screen this time (F11 switches back and forth;\n"
+    "                 the choice made with F11 or in the options is remembered)\n"
+    "  --windowed     start in a window this time, whatever is remembered\n"
     "  --data-dir=FOLDER\n"
     "                 look for the data packs in FOLDER before the built-in places; the\n"
     "                 environment variable VOID_MAGPIE_DATA does the same when this is not given\n"
