@@ -8,6 +8,7 @@
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
+#include "frontend/options_menu.h"
 #include "frontend/rebind.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
@@ -74,25 +75,38 @@ static void menuEscape() {
     } else if (a.game.scene == SceneHall) {
         // Escape goes back even with a replay picked, which Return would start.
         changeScene(SceneTitle);
+    } else if (a.game.scene == SceneOptions) {
+        leaveOptions();
     } else {
         choose(false, false);
     }
 }
 
+// The number of items of the list on screen.
+static int32_t listItems() {
+    switch (a.game.scene) {
+    case SceneTitle: return TitleItems;
+    case ScenePrefs: return PrefsRows;
+    case SceneOptions: return OptionsRows;
+    }
+    return 0;
+}
+
 static void moveCursor(int32_t step) {
-    int32_t n = a.game.scene == SceneTitle ? int32_t{TitleItems} : int32_t{PrefsRows};
+    int32_t n = listItems();
     a.menuCursor = (a.menuCursor + n + step) % n;
     if (a.menuCursor != PrefsClear) a.confirmClear = false;
 }
 
-// Left and Right only act on the preference rows that hold a value to cycle.
+// Left and Right only act on the rows that hold a value to cycle.
 static bool cyclesValue(int32_t item) {
+    if (a.game.scene == SceneOptions) return item != OptionsBack;
     return (item >= PrefsShipModel && item <= PrefsControl) || item == PrefsLanguage;
 }
 
 static void menuKey(int32_t sc, bool alt) {
-    bool list = a.game.scene == SceneTitle || a.game.scene == ScenePrefs;
-    bool prefs = a.game.scene == ScenePrefs;
+    bool list = listItems() > 0;
+    bool prefs = a.game.scene == ScenePrefs || a.game.scene == SceneOptions;
     if (list && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
         moveCursor(sc == SDL_SCANCODE_UP ? -1 : 1);
     } else if (a.game.scene == SceneHall && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
@@ -101,7 +115,8 @@ static void menuKey(int32_t sc, bool alt) {
                (sc == SDL_SCANCODE_SPACE && a.game.scene == SceneTitle)) {
         choose(false, alt);
     } else if (prefs && (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT) && cyclesValue(a.menuCursor)) {
-        choose(sc == SDL_SCANCODE_LEFT, alt);
+        if (a.game.scene == SceneOptions) chooseOption(a.menuCursor, sc == SDL_SCANCODE_LEFT ? -1 : 1);
+        else choose(sc == SDL_SCANCODE_LEFT, alt);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/gamepad.h"
 #include "game/scene.h"
 #include "frontend/menu.h"
+#include "frontend/options_menu.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
 #include "persist/options.h"
@@ -104,6 +105,7 @@ static bool startUp(const Options* options) {
     // The command line decides for this run only; what is remembered stays as it was.
     bool full = options->fullscreen || (a.options.fullscreen && !options->windowed);
     if (!options->smoke && full) setFullscreen(true);
+    applyVolumes();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
     enterTitle();
