@@ -76,7 +76,8 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(path("arcade.txt"), arcade);
+        writeBytes(path("arcade.txt"), arcade); // a player's folder: its options were there
+
         if (c.bytes) writeBytes(path("options.txt"), c.bytes);
         a.options = {1, 2, true, ScalingFill, false, 5};
         testing::internal::CaptureStderr();
@@ -94,6 +95,15 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         EXPECT_EQ(readBytes(path("arcade.txt")), arcade);
         std::remove(path("options.txt").c_str());
     }
+}
+
+// A new player's folder holds neither file: the defaults, and nothing to say.
+TEST_F(OptionsFile, AFirstStartSaysNothing) {
+    a.options = {1, 2, true, ScalingFill, false, 5};
+    testing::internal::CaptureStderr();
+    loadOptions();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(describe(a.options), describe(defaultOptions()));
 }
 
 // A newer version may add lines; this one keeps what it knows of the file.

@@ -39,6 +39,8 @@ struct State {
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points
+    bool fireIntoName;    // the fire key was held as name entry began; its presses type nothing until let go
+    bool dropText;        // the text of the key just pressed is not typed (a fire key's at name entry)
     int32_t mouseX;       // last mouse position in logical pixels
     int32_t mouseY;
     int32_t menuCursor;   // highlighted menu item
@@ -57,6 +59,7 @@ struct State {
     int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
     uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
     int32_t idleTicks;    // ticks the title has waited without input, toward the attract mode
+    int32_t practiceWave; // the wave NEW GAME starts at: 0 or 1 a whole game, 2..14 practice (title)
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
     Pad pads[MaxPads];    // open game controllers, first free slot (front end)
     int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none

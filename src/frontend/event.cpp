@@ -45,6 +45,7 @@ static void focusLost() {
     a.mouseDown = false;
     a.firePressed = false;
     std::memset(a.keys, 0, sizeof a.keys);
+    a.fireIntoName = false;
     releasePads();
     pausePlay();
 }
@@ -114,6 +115,9 @@ static void menuKey(int32_t sc, bool alt) {
     } else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
                (sc == SDL_SCANCODE_SPACE && a.game.scene == SceneTitle)) {
         choose(false, alt);
+    } else if (a.game.scene == SceneTitle && a.menuCursor == TitleNewGame &&
+               (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT)) {
+        stepPracticeWave(sc == SDL_SCANCODE_LEFT ? -1 : 1);
     } else if (prefs && (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT) && cyclesValue(a.menuCursor)) {
         if (a.game.scene == SceneOptions) chooseOption(a.menuCursor, sc == SDL_SCANCODE_LEFT ? -1 : 1);
         else choose(sc == SDL_SCANCODE_LEFT, alt);
@@ -142,6 +146,7 @@ static void keyDown(const SDL_KeyboardEvent* key) {
     if (validScancode(sc)) a.keys[sc] = true;
     // A press latches fire even when it ends before the next tick.
     if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
+    if (a.game.scene == SceneNameEntry && sc == fireKey()) nameFireKey(key->repeat != 0);
     if (key->repeat) return;
     // F11 belongs to the window in every scene, a key capture included.
     if (sc == SDL_SCANCODE_F11) {
@@ -154,6 +159,10 @@ static void keyDown(const SDL_KeyboardEvent* key) {
 static void keyUp(const SDL_KeyboardEvent* key) {
     int32_t sc = key->keysym.scancode;
     if (validScancode(sc)) a.keys[sc] = false;
+    if (sc == fireKey()) {
+        a.fireIntoName = false;
+        a.dropText = false;
+    }
 }
 
 static void mouseAt(int32_t x, int32_t y) {
@@ -261,7 +270,7 @@ void event(const SDL_Event* e) {
     case SDL_KEYDOWN: keyDown(&e->key); break;
     case SDL_KEYUP: keyUp(&e->key); break;
     case SDL_TEXTINPUT:
-        if (a.game.scene == SceneNameEntry) typeName(a.typedName, e->text.text);
+        if (a.game.scene == SceneNameEntry) nameText(e->text.text);
         break;
     case SDL_MOUSEMOTION: mouseMotion(&e->motion); break;
     case SDL_MOUSEBUTTONDOWN:

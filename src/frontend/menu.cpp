@@ -27,7 +27,7 @@ void changeScene(int32_t value) {
 static void chooseTitle(bool alt) {
     switch (a.menuCursor) {
     case TitleNewGame:
-        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()), a.practiceWave);
         // A click or fire press that started the game must not also steer or fire in it.
         a.mouseSteering = false;
         a.firePressed = false;
@@ -37,6 +37,12 @@ static void chooseTitle(bool alt) {
     case TitleHowToPlay: changeScene(SceneHelp); break;
     case TitleQuit: a.quitRequested = true; break;
     }
+}
+
+void stepPracticeWave(int32_t step) {
+    int32_t wave = (a.practiceWave > 1 ? a.practiceWave : 1) + step;
+    int32_t furthest = a.options.reachedWave > 1 ? a.options.reachedWave : 1;
+    a.practiceWave = wave < 1 ? 1 : wave > furthest ? furthest : wave;
 }
 
 static void toggleSound() {

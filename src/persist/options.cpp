@@ -156,7 +156,13 @@ void loadOptions() {
     OptionPaths paths = optionPaths();
     const char* reason = nullptr;
     int32_t badLine = 0;
-    if (paths.target && !readFile(paths.target, &a.options, &reason, &badLine)) {
+    // A new player's folder has neither file, and nothing is amiss; a folder with arcade.txt has
+    // lost its options, or comes from a version before them.
+    char* arcade = filePath(a.prefPath, "arcade.txt");
+    bool played = arcade && filePresent(arcade);
+    std::free(arcade);
+    bool taken = !paths.target || readFile(paths.target, &a.options, &reason, &badLine);
+    if (!taken && (played || filePresent(paths.target))) {
         if (badLine > 1)
             std::fprintf(stderr, "%s is damaged at line %d: that line's option is at its default\n", paths.target,
                          badLine);

@@ -30,7 +30,8 @@ bool readOptions(FILE* file, PlayOptions* options, int32_t* badLine);
 // The file's text for the options; false when a write failed.
 bool writeOptions(FILE* file, const PlayOptions* options);
 // Sets the options from "options.txt" in the preference folder; the defaults without a folder. A
-// missing or damaged file is said in one line on the standard error and leaves the defaults.
+// damaged file, or a missing one beside an arcade.txt, is said in one line on the standard error and
+// leaves the defaults.
 void loadOptions();
 // Writes the options to "options.txt" through "options.new", which reaches the disk and then
 // replaces it in one step, under the same lock as arcade.txt. The furthest wave is the furthest of

@@ -134,6 +134,7 @@ static int runLoop() {
     // Closing the window in the middle of a game leaves it, as Escape would.
     if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
     save();
+    saveOptions();
     return 0;
 }
 
