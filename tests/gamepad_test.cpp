@@ -9,9 +9,11 @@
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
 #include "frontend/menu.h"
+#include "frontend/name_entry.h"
 #include "shell/locate.h"
 #include "shell/tick.h"
 #include "support/input.h"
+#include "text/catalog.h"
 
 // Hands every queued platform event to the game, as the main loop does; polling also lets SDL
 // read the virtual controllers' new state.
@@ -291,13 +293,60 @@ TEST_F(Gamepad, StartFinishesTheName) {
     pad.tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(a.game.scene, SceneNameEntry);
     typeText("ace");
-    pad.tap(SDL_CONTROLLER_BUTTON_A);
-    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    pad.tap(SDL_CONTROLLER_BUTTON_A); // in the first half second: nothing
+    pad.tap(SDL_CONTROLLER_BUTTON_B); // erases, and neither leaves
     EXPECT_EQ(a.game.scene, SceneNameEntry);
     pad.tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(a.game.scene, SceneHall);
-    EXPECT_STREQ(a.settings.hallOfFame[0].name, "ACE");
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "AC");
     EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
+}
+
+// With a pad alone a name is picked letter by letter from the wheel of the language in use, with the
+// D-pad or the stick; A adds, B erases, and the name reaches arcade.txt.
+TEST_F(Gamepad, PicksANameLetterByLetter) {
+    struct Case {
+        int32_t language;
+        std::string moves; // r l u d: the D-pad; s: the stick pushed right and let go; A, B
+        const char* name;
+    } cases[] = {
+        // C; back round past A to Z; on round to the blank; on to B, twice, and one erased.
+        {LanguageEnglish, "rsA" + std::string(15, 'u') + "A" + std::string(12, 'd') + "AddAAB", "CZ_B"},
+        // The French wheel has its accented letters after their base letter: À, Œ after Ô.
+        {LanguageFrench, "rslA" + std::string(25, 'd') + "A" + std::string(26, 'd') + "A" + std::string(5, 'd') + "AAB",
+         "\xc3\x80\xc5\x92_B"},
+    };
+    pad.attach();
+    int32_t score = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.activeLanguage = c.language;
+        a.game.score = score += 100;
+        a.game.wave = 3;
+        changeScene(SceneGameOver);
+        pad.tap(SDL_CONTROLLER_BUTTON_START);
+        ASSERT_EQ(a.game.scene, SceneNameEntry);
+        a.game.timer = NameGuardTicks;
+        for (char move : c.moves) {
+            switch (move) {
+            case 'r': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); break;
+            case 'l': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT); break;
+            case 'u': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_UP); break;
+            case 'd': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN); break;
+            case 'A': pad.tap(SDL_CONTROLLER_BUTTON_A); break;
+            case 'B': pad.tap(SDL_CONTROLLER_BUTTON_B); break;
+            case 's':
+                pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+                pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+                break;
+            }
+        }
+        EXPECT_STREQ(a.typedName, c.name);
+        pad.tap(SDL_CONTROLLER_BUTTON_START);
+        EXPECT_EQ(a.game.scene, SceneHall);
+        EXPECT_NE(savedFile().find(std::to_string(score) + " 3 " + c.name + "\n"), std::string::npos)
+            << savedFile();
+    }
 }
 
 TEST_F(Gamepad, RemovingThePadInUsePausesTheGame) {

@@ -8,6 +8,7 @@
 #include "frontend/name_entry.h"
 #include "shell/tick.h"
 #include "support/input.h"
+#include "text/alphabet.h"
 #include "text/catalog.h"
 
 using NameEntry = InputTest;
@@ -237,4 +238,28 @@ TEST_F(NameEntry, ANameOfBlanksIsAnonymous) {
     EXPECT_STREQ(a.typedName, "___");
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_STREQ(a.settings.hallOfFame[0].name, "ANONYMOUS");
+}
+
+// Every letter a pad can pick is one a name keeps as it is, in every language, and the wheel goes
+// round both ways.
+TEST(Alphabet, EveryLetterIsKeptAsPicked) {
+    for (int32_t language = 1; language <= LanguageCount; language++) {
+        int32_t n = alphabetLength(language);
+        EXPECT_GE(n, 38) << language;
+        char first[4], last[4], around[4];
+        alphabetLetter(language, 0, first);
+        alphabetLetter(language, n - 1, last);
+        EXPECT_STREQ(first, "A");
+        EXPECT_STREQ(last, "_");
+        alphabetLetter(language, -1, around);
+        EXPECT_STREQ(around, last);
+        alphabetLetter(language, n, around);
+        EXPECT_STREQ(around, first);
+        for (int32_t i = 0; i < n; i++) {
+            char letter[4], name[65] = {};
+            alphabetLetter(language, i, letter);
+            typeName(name, letter);
+            EXPECT_STREQ(name, letter) << "language " << language << " letter " << i;
+        }
+    }
 }

@@ -41,6 +41,7 @@ struct State {
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points
     bool fireIntoName;    // the fire key was held as name entry began; its presses type nothing until let go
     bool dropText;        // the text of the key just pressed is not typed (a fire key's at name entry)
+    int32_t wheelLetter;  // the letter a pad points at on name entry: an index into the language's alphabet
     int32_t mouseX;       // last mouse position in logical pixels
     int32_t mouseY;
     int32_t menuCursor;   // highlighted menu item

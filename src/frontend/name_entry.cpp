@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/gamepad.h"
 #include "frontend/menu.h"
 #include "frontend/runs.h"
 #include "persist/settings.h"
+#include "text/alphabet.h"
 #include "text/catalog.h"
 #include "text/utf8.h"
 
@@ -20,6 +22,7 @@ void completeRun() {
     // A practice run is not a whole game: it never enters the hall.
     if (qualifies(a.game.score) && !practiceRun()) {
         a.typedName[0] = 0;
+        a.wheelLetter = 0;
         int32_t fire = a.settings.bindings[BindFire];
         a.fireIntoName = validScancode(fire) && a.keys[fire];
         a.dropText = false;
@@ -94,6 +97,26 @@ void nameText(const char* typed) {
         return;
     }
     typeName(a.typedName, typed);
+}
+
+bool namePad(uint32_t control) {
+    int32_t n = alphabetLength(a.activeLanguage);
+    switch (control) {
+    case PadLeft:
+    case PadUp: a.wheelLetter = (a.wheelLetter + n - 1) % n; return true;
+    case PadRight:
+    case PadDown: a.wheelLetter = (a.wheelLetter + 1) % n; return true;
+    case PadCancel: eraseLast(a.typedName); return true;
+    case PadFire:
+        // A, the fire button, may still be pressed by a player firing as the game ended.
+        if (a.game.timer >= NameGuardTicks) {
+            char letter[4];
+            alphabetLetter(a.activeLanguage, a.wheelLetter, letter);
+            typeName(a.typedName, letter);
+        }
+        return true;
+    }
+    return false;
 }
 
 // Blanks are typed as "_": a name of nothing else is no name.

@@ -22,5 +22,8 @@ enum { NameGuardTicks = 30 };
 void nameFireKey(bool repeat);
 // Text typed on the name-entry screen, unless the key that made it was a dropped fire press.
 void nameText(const char* typed);
+// A pad control pressed on the name-entry screen: the directions pick a letter, A adds it (but not
+// in the first half second), B erases the last one. False for the controls it leaves alone.
+bool namePad(uint32_t control);
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();
