@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
@@ -33,6 +35,7 @@ static int32_t deviceIndexOf(SDL_JoystickID id) {
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
     SDL_JoystickID id = -1;
+    int(SDLCALL* rumble)(void*, Uint16, Uint16) = nullptr; // set before attach: a pad that can rumble
 
     void attach(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
         SDL_VirtualJoystickDesc desc = {};
@@ -43,6 +46,7 @@ struct VirtualPad {
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.name = "Test Pad";
+        desc.Rumble = rumble;
         int32_t index = SDL_JoystickAttachVirtualEx(&desc);
         ASSERT_GE(index, 0) << SDL_GetError();
         joystick = SDL_JoystickOpen(index);
@@ -346,6 +350,44 @@ TEST_F(Gamepad, PicksANameLetterByLetter) {
         EXPECT_EQ(a.game.scene, SceneHall);
         EXPECT_NE(savedFile().find(std::to_string(score) + " 3 " + c.name + "\n"), std::string::npos)
             << savedFile();
+    }
+}
+
+static std::vector<std::pair<Uint16, Uint16>> felt; // the rumbles the virtual pad was asked for
+
+static int SDLCALL feel(void*, Uint16 low, Uint16 high) {
+    felt.push_back({low, high});
+    return 0;
+}
+
+// The frame driver shakes the pad in use for the ship's loss and an extra ship, unless rumble is
+// off or the run is only watched; a pad that cannot rumble is simply left alone.
+TEST_F(Gamepad, RumblesForALostShipAndAnExtraShip) {
+    struct Case {
+        const char* what;
+        bool canRumble, option, watching;
+        uint32_t sounds;
+        std::vector<std::pair<Uint16, Uint16>> want;
+    } cases[] = {
+        {"ship lost", true, true, false, SoundShipLost | SoundHit, {{0xC000, 0xFFFF}}},
+        {"extra ship", true, true, false, SoundExtraShip, {{0x3000, 0x6000}}},
+        {"shots and hits", true, true, false, SoundShot | SoundHit, {}},
+        {"rumble off", true, false, false, SoundShipLost, {}},
+        {"watching a run", true, true, true, SoundShipLost, {}},
+        {"a pad without rumble", false, true, false, SoundShipLost, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pad.rumble = c.canRumble ? feel : nullptr;
+        pad.attach();
+        felt.clear();
+        a.options.rumble = c.option;
+        a.watch.on = c.watching;
+        a.game.sounds = c.sounds;
+        tick();
+        a.watch.on = false;
+        EXPECT_EQ(felt, c.want);
+        pad.detach();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "audio/sounds.h"
 #include "core/state.h"
 #include "frontend/fullscreen.h"
+#include "frontend/gamepad.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "persist/options.h"
@@ -39,7 +40,10 @@ void chooseOption(int32_t row, int32_t step) {
         o->scaling = o->scaling == ScalingFill ? ScalingSharp : ScalingFill;
         rescaleScreen();
         break;
-    case OptionsRumble: o->rumble = !o->rumble; break;
+    case OptionsRumble:
+        o->rumble = !o->rumble;
+        padRumble(SoundExtraShip); // felt at once when switched on
+        break;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }
