@@ -43,6 +43,7 @@ static const char usageText[] =
     "  leave          Escape leaves a game or a screen\n"
     "  menus          arrow keys, Return or Space, or the mouse\n"
     "  full screen    F11 switches it on and off\n"
+    "  practice       Left and Right on NEW GAME start at a wave reached before\n"
     "\n"
     "Game controller:\n"
     "  steer          D-pad or left stick\n"
@@ -50,17 +51,17 @@ static const char usageText[] =
     "  pause          Start; unplugging the controller in use also pauses\n"
     "  leave a game   Back (Select)\n"
     "  menus          D-pad or left stick to move, A or Start to choose, B to go back\n"
-    "  name entry     Start finishes the name\n"
+    "  name entry     D-pad or stick picks a letter, A adds it, B erases, Start finishes\n"
     "Mappings: SDL's own, SDL_GAMECONTROLLERCONFIG, and gamecontrollerdb.txt where the packs are.\n"
     "\n";
 
 #ifdef _WIN32
 static const char preferencesText[] =
-    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
     "%APPDATA%\\Void Magpie\\Void Magpie\\\n";
 #else
 static const char preferencesText[] =
-    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
     "~/.local/share/Void Magpie/Void Magpie/\n"
     "(in $XDG_DATA_HOME/Void Magpie/Void Magpie/ when XDG_DATA_HOME is set)\n";
 #endif
