@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expect(readOptions(in, &again, &badLine), "a written file is not taken whole");
     std::fclose(in);
     std::free(text);
-    expect(std::memcmp(&read, &again, sizeof read) == 0, "writing and reading again changes the options");
+    bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
+                read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
+                read.reachedWave == again.reachedWave;
+    expect(same, "writing and reading again changes the options");
     return 0;
 }
