@@ -11,7 +11,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-3600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(resources cartoon cartoon_content settings utf8)
+[ ${#targets[@]} -gt 0 ] || targets=(resources cartoon cartoon_content settings options utf8)
 build=$top/build-fuzz
 fuzz=$top/tests/fuzz
 jobs=$(nproc)

@@ -8,7 +8,7 @@
 # Longer campaigns: scripts/fuzz.sh.
 
 set(MAGPIE_FUZZ_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
-set(MAGPIE_FUZZ_TARGETS resources cartoon cartoon_content settings utf8 replay_file)
+set(MAGPIE_FUZZ_TARGETS resources cartoon cartoon_content settings options utf8 replay_file)
 set(MAGPIE_FUZZ_SUPPORT ${MAGPIE_FUZZ_DIR}/harness.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/packwriter.cpp)
 # Each target's dictionary is dict/<target>.dict; extra libFuzzer flags, if any, are in options/<target>
 # (lines starting with # are comments). scripts/fuzz.sh reads the same files.

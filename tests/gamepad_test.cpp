@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
 #include "frontend/menu.h"
+#include "frontend/name_entry.h"
 #include "shell/locate.h"
 #include "shell/tick.h"
 #include "support/input.h"
+#include "text/catalog.h"
 
 // Hands every queued platform event to the game, as the main loop does; polling also lets SDL
 // read the virtual controllers' new state.
@@ -31,6 +35,7 @@ static int32_t deviceIndexOf(SDL_JoystickID id) {
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
     SDL_JoystickID id = -1;
+    int(SDLCALL* rumble)(void*, Uint16, Uint16) = nullptr; // set before attach: a pad that can rumble
 
     void attach(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
         SDL_VirtualJoystickDesc desc = {};
@@ -41,6 +46,7 @@ struct VirtualPad {
         desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
         desc.name = "Test Pad";
+        desc.Rumble = rumble;
         int32_t index = SDL_JoystickAttachVirtualEx(&desc);
         ASSERT_GE(index, 0) << SDL_GetError();
         joystick = SDL_JoystickOpen(index);
@@ -291,13 +297,98 @@ TEST_F(Gamepad, StartFinishesTheName) {
     pad.tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(a.game.scene, SceneNameEntry);
     typeText("ace");
-    pad.tap(SDL_CONTROLLER_BUTTON_A);
-    pad.tap(SDL_CONTROLLER_BUTTON_B);
+    pad.tap(SDL_CONTROLLER_BUTTON_A); // in the first half second: nothing
+    pad.tap(SDL_CONTROLLER_BUTTON_B); // erases, and neither leaves
     EXPECT_EQ(a.game.scene, SceneNameEntry);
     pad.tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(a.game.scene, SceneHall);
-    EXPECT_STREQ(a.settings.hallOfFame[0].name, "ACE");
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "AC");
     EXPECT_EQ(a.settings.hallOfFame[0].score, 700);
+}
+
+// With a pad alone a name is picked letter by letter from the wheel of the language in use, with the
+// D-pad or the stick; A adds, B erases, and the name reaches arcade.txt.
+TEST_F(Gamepad, PicksANameLetterByLetter) {
+    struct Case {
+        int32_t language;
+        std::string moves; // r l u d: the D-pad; s: the stick pushed right and let go; A, B
+        const char* name;
+    } cases[] = {
+        // C; back round past A to Z; on round to the blank; on to B, twice, and one erased.
+        {LanguageEnglish, "rsA" + std::string(15, 'u') + "A" + std::string(12, 'd') + "AddAAB", "CZ_B"},
+        // The French wheel has its accented letters after their base letter: À, Œ after Ô.
+        {LanguageFrench, "rslA" + std::string(25, 'd') + "A" + std::string(26, 'd') + "A" + std::string(5, 'd') + "AAB",
+         "\xc3\x80\xc5\x92_B"},
+    };
+    pad.attach();
+    int32_t score = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.activeLanguage = c.language;
+        a.game.score = score += 100;
+        a.game.wave = 3;
+        changeScene(SceneGameOver);
+        pad.tap(SDL_CONTROLLER_BUTTON_START);
+        ASSERT_EQ(a.game.scene, SceneNameEntry);
+        a.game.timer = NameGuardTicks;
+        for (char move : c.moves) {
+            switch (move) {
+            case 'r': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); break;
+            case 'l': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT); break;
+            case 'u': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_UP); break;
+            case 'd': pad.tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN); break;
+            case 'A': pad.tap(SDL_CONTROLLER_BUTTON_A); break;
+            case 'B': pad.tap(SDL_CONTROLLER_BUTTON_B); break;
+            case 's':
+                pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+                pad.stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+                break;
+            }
+        }
+        EXPECT_STREQ(a.typedName, c.name);
+        pad.tap(SDL_CONTROLLER_BUTTON_START);
+        EXPECT_EQ(a.game.scene, SceneHall);
+        EXPECT_NE(savedFile().find(std::to_string(score) + " 3 " + c.name + "\n"), std::string::npos)
+            << savedFile();
+    }
+}
+
+static std::vector<std::pair<Uint16, Uint16>> felt; // the rumbles the virtual pad was asked for
+
+static int SDLCALL feel(void*, Uint16 low, Uint16 high) {
+    felt.push_back({low, high});
+    return 0;
+}
+
+// The frame driver shakes the pad in use for the ship's loss and an extra ship, unless rumble is
+// off or the run is only watched; a pad that cannot rumble is simply left alone.
+TEST_F(Gamepad, RumblesForALostShipAndAnExtraShip) {
+    struct Case {
+        const char* what;
+        bool canRumble, option, watching;
+        uint32_t sounds;
+        std::vector<std::pair<Uint16, Uint16>> want;
+    } cases[] = {
+        {"ship lost", true, true, false, SoundShipLost | SoundHit, {{0xC000, 0xFFFF}}},
+        {"extra ship", true, true, false, SoundExtraShip, {{0x3000, 0x6000}}},
+        {"shots and hits", true, true, false, SoundShot | SoundHit, {}},
+        {"rumble off", true, false, false, SoundShipLost, {}},
+        {"watching a run", true, true, true, SoundShipLost, {}},
+        {"a pad without rumble", false, true, false, SoundShipLost, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pad.rumble = c.canRumble ? feel : nullptr;
+        pad.attach();
+        felt.clear();
+        a.options.rumble = c.option;
+        a.watch.on = c.watching;
+        a.game.sounds = c.sounds;
+        tick();
+        a.watch.on = false;
+        EXPECT_EQ(felt, c.want);
+        pad.detach();
+    }
 }
 
 TEST_F(Gamepad, RemovingThePadInUsePausesTheGame) {

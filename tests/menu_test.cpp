@@ -6,6 +6,7 @@
 
 #include "frontend/layout.h"
 #include "frontend/menu.h"
+#include "frontend/options_screen.h"
 #include "frontend/prefs_screen.h"
 #include "frontend/title_screen.h"
 #include "support/fixture.h"
@@ -23,7 +24,9 @@ TEST(MouseItem, BandsIncludeBothEdges) {
         {SceneTitle, 160, 325, 4},  {SceneTitle, 160, 326, 4},  {SceneTitle, 160, 328, 4},
         {SceneTitle, 160, 329, -1}, {ScenePrefs, 87, 61, 0},    {ScenePrefs, 86, 61, -1},
         {ScenePrefs, 425, 84, 0},   {ScenePrefs, 425, 85, 1},   {ScenePrefs, 426, 85, -1},
-        {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, -1}, {ScenePrefs, 200, 60, -1},
+        {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, 11},  {ScenePrefs, 200, 348, 11},
+        {ScenePrefs, 200, 349, -1}, {ScenePrefs, 200, 60, -1},   {SceneOptions, 200, 61, 0},
+        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
@@ -60,7 +63,9 @@ TEST_F(MenuBars, EveryDrawnBarSelectsItsItem) {
     const struct {
         int32_t scene, items;
         void (*drawScreen)();
-    } screens[] = {{SceneTitle, TitleItems, drawTitle}, {ScenePrefs, PrefsRows, drawPrefs}};
+    } screens[] = {{SceneTitle, TitleItems, drawTitle},
+                   {ScenePrefs, PrefsRows, drawPrefs},
+                   {SceneOptions, OptionsRows, drawOptions}};
     for (const auto& s : screens) {
         for (int32_t item = 0; item < s.items; item++) {
             SCOPED_TRACE(::testing::Message() << "scene " << s.scene << " item " << item);
@@ -88,11 +93,11 @@ TEST_F(Menu, ArrowsWrapAroundAndRepeatsDoNotMove) {
     EXPECT_EQ(a.menuCursor, TitlePreferences);
 
     changeScene(ScenePrefs);
-    a.menuCursor = PrefsBack;
+    a.menuCursor = PrefsRows - 1;
     tapKey(SDL_SCANCODE_DOWN);
     EXPECT_EQ(a.menuCursor, 0);
     tapKey(SDL_SCANCODE_UP);
-    EXPECT_EQ(a.menuCursor, PrefsBack);
+    EXPECT_EQ(a.menuCursor, PrefsRows - 1);
 }
 
 TEST_F(Menu, TitleItemsLeadToTheirScreens) {
@@ -256,7 +261,7 @@ TEST_F(Menu, EscapeOnEachMenuScreen) {
         bool quits;
     } cases[] = {
         {SceneTitle, SceneTitle, true},  {SceneHall, SceneTitle, false}, {SceneHelp, SceneTitle, false},
-        {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false},
+        {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false}, {SceneOptions, ScenePrefs, false},
     };
     for (const Case& c : cases) {
         changeScene(c.from);
@@ -297,4 +302,53 @@ TEST_F(Menu, SoundOffSilencesTheOpenDevice) {
     EXPECT_FALSE(a.settings.soundEffects);
     EXPECT_EQ(a.audio.voices[2].remaining, 0);
     EXPECT_EQ(a.audio.voices[2].count, 0);
+}
+
+// The options list: reached from the preferences' last row, every change takes effect at once, is
+// heard when sound is on, and lands in options.txt while arcade.txt stays as it was.
+TEST_F(Menu, OptionsApplyAtOnceAndAreSaved) {
+    ASSERT_NO_FATAL_FAILURE(openTestAudio());
+    changeScene(ScenePrefs);
+    tapKey(SDL_SCANCODE_UP);
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_EQ(a.game.scene, SceneOptions);
+    std::string arcade = savedFile();
+
+    struct Step {
+        int32_t row, key;
+        int32_t music, effects; // the volumes after the key
+        int32_t voice;          // the voice the change is heard on, or -1
+        const char* line;       // a line options.txt then holds
+    } steps[] = {
+        {OptionsMusic, SDL_SCANCODE_LEFT, 9, 10, MusicVoice, "music 9\n"},
+        {OptionsMusic, SDL_SCANCODE_RIGHT, 10, 10, MusicVoice, "music 10\n"},
+        {OptionsMusic, SDL_SCANCODE_RIGHT, 10, 10, MusicVoice, "music 10\n"},
+        {OptionsMusic, SDL_SCANCODE_RETURN, 0, 10, MusicVoice, "music 0\n"},
+        {OptionsEffects, SDL_SCANCODE_LEFT, 0, 9, 0, "effects 9\n"},
+        {OptionsScaling, SDL_SCANCODE_RIGHT, 0, 9, -1, "scaling fill\n"},
+        {OptionsRumble, SDL_SCANCODE_RETURN, 0, 9, -1, "rumble 0\n"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << "row " << s.row << " key " << s.key);
+        a.menuCursor = s.row;
+        audioSilence(&a.audio);
+        tapKey(s.key);
+        EXPECT_EQ(a.options.musicVolume, s.music);
+        EXPECT_EQ(a.options.effectsVolume, s.effects);
+        EXPECT_EQ(a.audio.musicCut, 10 - s.music);
+        EXPECT_EQ(a.audio.effectsCut, 10 - s.effects);
+        for (int32_t v = 0; v < 4; v++) EXPECT_EQ(a.audio.voices[v].count > 0, v == s.voice) << "voice " << v;
+        EXPECT_NE(readBytes(path("options.txt")).find(s.line), std::string::npos);
+    }
+    // With sound off the new level is kept but nothing sounds.
+    a.settings.soundEffects = false;
+    a.menuCursor = OptionsEffects;
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(a.options.effectsVolume, 10);
+    EXPECT_EQ(a.audio.voices[0].count, 0);
+
+    EXPECT_EQ(savedFile(), arcade);
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(a.game.scene, ScenePrefs);
+    EXPECT_EQ(a.menuCursor, PrefsMore);
 }

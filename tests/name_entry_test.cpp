@@ -6,7 +6,9 @@
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
+#include "shell/tick.h"
 #include "support/input.h"
+#include "text/alphabet.h"
 #include "text/catalog.h"
 
 using NameEntry = InputTest;
@@ -178,4 +180,86 @@ TEST_F(NameEntry, KeyCaptureRefusesCancelsAndStores) {
     tapKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.settings.bindings[2], SDL_SCANCODE_LEFT);
     EXPECT_EQ(a.menuCursor, 6);
+}
+
+// A player still firing as the game ends types nothing with the fire key: not while it stays held
+// from the game (repeats included), nor when pressed in the first half second; other keys type at
+// once, the fire key types again after that, and a name of blanks alone is stored as anonymous.
+TEST_F(NameEntry, FiringIntoNameEntryTypesNothing) {
+    struct Case {
+        const char* name;
+        int32_t fireKey;     // the bound fire key
+        const char* text;    // the text that key makes
+        bool heldFromPlay;   // held down through the game-over wait
+        int32_t pressedAt;   // else pressed at this tick of name entry
+        const char* typed;   // the name after the key and a typed "a"
+        const char* stored;  // the name stored
+    } cases[] = {
+        {"Space held from play", SDL_SCANCODE_SPACE, " ", true, 0, "A", "A"},
+        {"F held from play", SDL_SCANCODE_F, "f", true, 0, "A", "A"},
+        {"Space at once", SDL_SCANCODE_SPACE, " ", false, 0, "A", "A"},
+        {"Space just inside the guard", SDL_SCANCODE_SPACE, " ", false, NameGuardTicks - 1, "A", "A"},
+        {"Space after half a second", SDL_SCANCODE_SPACE, " ", false, NameGuardTicks, "____A", "____A"},
+    };
+    int32_t score = 900;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(a.keys, 0, sizeof a.keys);
+        a.settings.bindings[BindFire] = c.fireKey;
+        scene(&a.game, ScenePlay);
+        a.game.score = score += 100; // each run goes to the top
+        if (c.heldFromPlay) pressKey(c.fireKey);
+        scene(&a.game, SceneGameOver);
+        a.game.lives = 0;
+        while (a.game.scene == SceneGameOver) tick();
+        ASSERT_EQ(a.game.scene, SceneNameEntry);
+        a.game.timer = c.pressedAt;
+        if (!c.heldFromPlay) {
+            pressKey(c.fireKey);
+            typeText(c.text);
+        }
+        for (int i = 0; i < 3; i++) {
+            a.game.timer += NameGuardTicks;
+            pressKey(c.fireKey, 0, true);
+            typeText(c.text);
+        }
+        releaseKey(c.fireKey);
+        typeText("a");
+        EXPECT_STREQ(a.typedName, c.typed);
+        tapKey(SDL_SCANCODE_RETURN);
+        EXPECT_STREQ(a.settings.hallOfFame[0].name, c.stored);
+    }
+}
+
+TEST_F(NameEntry, ANameOfBlanksIsAnonymous) {
+    endRun(400);
+    a.game.timer = NameGuardTicks;
+    typeText("   ");
+    EXPECT_STREQ(a.typedName, "___");
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_STREQ(a.settings.hallOfFame[0].name, "ANONYMOUS");
+}
+
+// Every letter a pad can pick is one a name keeps as it is, in every language, and the wheel goes
+// round both ways.
+TEST(Alphabet, EveryLetterIsKeptAsPicked) {
+    for (int32_t language = 1; language <= LanguageCount; language++) {
+        int32_t n = alphabetLength(language);
+        EXPECT_GE(n, 38) << language;
+        char first[4], last[4], around[4];
+        alphabetLetter(language, 0, first);
+        alphabetLetter(language, n - 1, last);
+        EXPECT_STREQ(first, "A");
+        EXPECT_STREQ(last, "_");
+        alphabetLetter(language, -1, around);
+        EXPECT_STREQ(around, last);
+        alphabetLetter(language, n, around);
+        EXPECT_STREQ(around, first);
+        for (int32_t i = 0; i < n; i++) {
+            char letter[4], name[65] = {};
+            alphabetLetter(language, i, letter);
+            typeName(name, letter);
+            EXPECT_STREQ(name, letter) << "language " << language << " letter " << i;
+        }
+    }
 }

@@ -16,6 +16,7 @@ TEST(Options, ModesAndFlags) {
         bool smoke, mute, classicArt;
         const char* capture;
         bool fullscreen = false;
+        bool windowed = false;
     };
     const Case cases[] = {
         {{}, false, false, false, nullptr},
@@ -30,6 +31,10 @@ TEST(Options, ModesAndFlags) {
         {{"--mute=1", "--classic"}, false, false, false, nullptr},
         {{"--fullscreen", "--mute"}, false, true, false, nullptr, true},
         {{"--smoke", "--fullscreen"}, true, true, false, nullptr, false},
+        {{"--windowed"}, false, false, false, nullptr, false, true},
+        {{"--fullscreen", "--windowed"}, false, false, false, nullptr, false, true},
+        {{"--windowed", "--fullscreen"}, false, false, false, nullptr, true, false},
+        {{"--smoke", "--windowed"}, true, true, false, nullptr, false, false},
     };
     for (const Case& c : cases) {
         Options o = parse(c.args);
@@ -38,6 +43,7 @@ TEST(Options, ModesAndFlags) {
         EXPECT_EQ(o.mute, c.mute);
         EXPECT_EQ(o.classicArt, c.classicArt);
         EXPECT_EQ(o.fullscreen, c.fullscreen);
+        EXPECT_EQ(o.windowed, c.windowed);
         if (c.capture) EXPECT_STREQ(o.capturePrefix, c.capture);
         else EXPECT_EQ(o.capturePrefix, nullptr);
     }

@@ -13,6 +13,6 @@ if(XVFB_RUN AND XDOTOOL AND OPENBOX AND XPROP AND X11_FOUND AND X11_Xfixes_FOUND
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen.sh
                    $<TARGET_FILE:void-magpie> $<TARGET_FILE:cursor_probe>
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(ScreenEndToEnd.FullScreenAndCursor PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
+  set_tests_properties(ScreenEndToEnd.FullScreenAndCursor PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
     ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
 endif()

@@ -377,7 +377,7 @@ TEST_F(ScreensTest, PreferenceValues) {
 
 // The whole frame: a scene past the last one still draws the play field (here the HUD's gauge).
 TEST_F(ScreensTest, UnknownLaterSceneDrawsThePlayField) {
-    a.game.scene = SceneNameEntry + 1;
+    a.game.scene = Scenes;
     draw();
     EXPECT_EQ(pixelAt(126, 369), (Rgb{49, 40, 65}));
     EXPECT_NE(pixelAt(63, 158), classicPanel);

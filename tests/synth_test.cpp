@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "audio/synth.h"
 #include "support/fixture.h"
@@ -227,4 +229,38 @@ TEST_F(SynthTest, StartVoiceKeepsFortyNotes) {
     EXPECT_EQ(voice->phase, 0.0);
     EXPECT_FALSE(voice->loop);
     EXPECT_EQ(voice->remaining, 0);
+}
+
+// The music and effect volumes scale their own voices and nothing else: each sample of a mix is the
+// music's full sample times music / 10 plus the effects' times effects / 10, so half a volume is half
+// the level and 0 is silence.
+TEST_F(SynthTest, VolumesScaleTheMusicAndTheEffectsApart) {
+    auto render = [](bool music, bool effects, int32_t musicVolume, int32_t effectsVolume) {
+        resetState();
+        fillRampWaveforms();
+        if (music) playOne(MusicVoice, {57, 380});
+        if (effects) {
+            playOne(0, {69, 380});
+            playOne(3, {45, 380});
+        }
+        audioVolumes(&a.audio, musicVolume, effectsVolume);
+        return renderSamples(3000);
+    };
+    const std::vector<int16_t> music = render(true, false, 10, 10);
+    const std::vector<int16_t> effects = render(false, true, 10, 10);
+    const int32_t levels[][2] = {{10, 10}, {5, 10}, {10, 5}, {0, 10}, {10, 0}, {3, 7}, {0, 0}, {-2, 14}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(::testing::Message() << "music " << level[0] << " effects " << level[1]);
+        int32_t m = std::clamp(level[0], 0, 10), e = std::clamp(level[1], 0, 10);
+        std::vector<int16_t> mix = render(true, true, level[0], level[1]);
+        for (size_t k = 0; k < mix.size(); k++)
+            ASSERT_EQ(mix[k], music[k] * m / 10 + effects[k] * e / 10) << "sample " << k;
+    }
+    // Half the volume is half the loudness, measured over the whole mix.
+    auto energy = [](const std::vector<int16_t>& samples) {
+        double sum = 0;
+        for (int16_t s : samples) sum += double(s) * s;
+        return std::sqrt(sum / samples.size());
+    };
+    EXPECT_NEAR(energy(render(true, false, 5, 10)) / energy(music), 0.5, 0.01);
 }

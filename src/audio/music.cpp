@@ -9,8 +9,14 @@ static const Note tune[19] = {
 
 // The music keeps no state of its own: the loop flag of voice 2 says whether the tune is on,
 // so repeating the call every tick neither restarts nor disturbs it.
+void audioMusicSample(Audio* audio) {
+    Voice* voice = &audio->voices[MusicVoice];
+    if (voice->loop) return; // the tune itself is playing
+    startVoice(voice, tune, 4);
+}
+
 void audioMusic(Audio* audio, bool playing) {
-    Voice* voice = &audio->voices[2];
+    Voice* voice = &audio->voices[MusicVoice];
     if (voice->loop == playing) return;
     startVoice(voice, tune, playing ? 19 : 0);
     voice->loop = playing;

@@ -16,3 +16,6 @@ enum Effect : int32_t {
 void audioEffect(Audio* audio, int32_t id);
 // Keeps the music running during play and stops it elsewhere. Call with the device lock held.
 void audioMusic(Audio* audio, bool playing);
+// Plays the tune's first bars once, so a new music volume is heard in the menus. Call with the device
+// lock held.
+void audioMusicSample(Audio* audio);

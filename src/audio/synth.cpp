@@ -53,14 +53,31 @@ static int32_t voiceSample(Voice* voice, int index, const uint8_t* waveforms) {
 }
 
 void synthesise(Audio* audio, const uint8_t* waveforms, uint8_t* stream, int length) {
+    int32_t musicLevel = 10 - audio->musicCut;
+    int32_t effectsLevel = 10 - audio->effectsCut;
     for (int i = 0; i < length / 2; i++) {
         // At most 2 x 5896 + 2816 + 8576 = 23184 in magnitude: no clipping needed.
-        int32_t sum = 0;
-        for (int v = 0; v < 4; v++) sum += voiceSample(&audio->voices[v], v, waveforms);
+        int32_t music = 0;
+        int32_t effects = 0;
+        for (int v = 0; v < 4; v++) {
+            int32_t sample = voiceSample(&audio->voices[v], v, waveforms);
+            if (v == MusicVoice) music = sample;
+            else effects += sample;
+        }
+        int32_t sum = music * musicLevel / 10 + effects * effectsLevel / 10;
         uint16_t bits = static_cast<uint16_t>(static_cast<int16_t>(sum));
         stream[2 * i] = static_cast<uint8_t>(bits & 0xff);
         stream[2 * i + 1] = static_cast<uint8_t>(bits >> 8);
     }
+}
+
+static int32_t cutFor(int32_t volume) {
+    return volume < 0 ? 10 : volume > 10 ? 0 : 10 - volume;
+}
+
+void audioVolumes(Audio* audio, int32_t music, int32_t effects) {
+    audio->musicCut = cutFor(music);
+    audio->effectsCut = cutFor(effects);
 }
 
 void audioSilence(Audio* audio) {

@@ -28,7 +28,15 @@ struct Voice {
 struct Audio {
     Voice voices[4];
     uint8_t waveforms[768]; // 0..511 the waveform of voice 3, 512..767 that of voice 2; written once before the device opens
+    // Tenths taken off full level, so a record at zero plays at full level: 0..10 each.
+    int32_t musicCut;   // of voice 2, the music
+    int32_t effectsCut; // of voices 0, 1 and 3, the effects
 };
+
+enum { MusicVoice = 2 }; // the voice the play music holds; the effects use the other three
+
+// Sets the music and effect levels from volumes of 0 (silent) to 10 (full).
+void audioVolumes(Audio* audio, int32_t music, int32_t effects);
 
 // The device callback; user data is the Audio record it renders.
 void audioRender(void* userdata, uint8_t* stream, int length);

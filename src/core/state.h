@@ -10,6 +10,7 @@
 #include "frontend/gamepad.h"
 #include "game/game.h"
 #include "frontend/watch.h"
+#include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/recording.h"
 
@@ -32,10 +33,15 @@ struct State {
     char* prefPath;              // preference folder ending in a separator, or none (SDL_free at exit)
     const char* dataFolder;      // the player's folder for the packs, tried first: --data-dir or VOID_MAGPIE_DATA (shell)
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
+    PlayOptions options;         // the options kept in options.txt (persistence)
+    bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points
+    bool fireIntoName;    // the fire key was held as name entry began; its presses type nothing until let go
+    bool dropText;        // the text of the key just pressed is not typed (a fire key's at name entry)
+    int32_t wheelLetter;  // the letter a pad points at on name entry: an index into the language's alphabet
     int32_t mouseX;       // last mouse position in logical pixels
     int32_t mouseY;
     int32_t menuCursor;   // highlighted menu item
@@ -54,6 +60,7 @@ struct State {
     int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
     uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
     int32_t idleTicks;    // ticks the title has waited without input, toward the attract mode
+    int32_t practiceWave; // the wave NEW GAME starts at: 0 or 1 a whole game, 2..14 practice (title)
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
     Pad pads[MaxPads];    // open game controllers, first free slot (front end)
     int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none

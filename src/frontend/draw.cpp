@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
+#include "frontend/options_screen.h"
 #include "frontend/panel.h"
 #include "frontend/play_screen.h"
 #include "frontend/prefs_screen.h"
@@ -57,6 +58,7 @@ static void content(const SceneRow* row) {
     case ScreenAbout: drawAbout(); return;
     case ScreenHyperspace: drawHyperspace(); return;
     case ScreenPlay: drawPlay(); return;
+    case ScreenOptions: drawOptions(); return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/name_entry.h"
+#include "frontend/options_menu.h"
 #include "frontend/rebind.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
@@ -44,6 +45,7 @@ static void focusLost() {
     a.mouseDown = false;
     a.firePressed = false;
     std::memset(a.keys, 0, sizeof a.keys);
+    a.fireIntoName = false;
     releasePads();
     pausePlay();
 }
@@ -74,25 +76,38 @@ static void menuEscape() {
     } else if (a.game.scene == SceneHall) {
         // Escape goes back even with a replay picked, which Return would start.
         changeScene(SceneTitle);
+    } else if (a.game.scene == SceneOptions) {
+        leaveOptions();
     } else {
         choose(false, false);
     }
 }
 
+// The number of items of the list on screen.
+static int32_t listItems() {
+    switch (a.game.scene) {
+    case SceneTitle: return TitleItems;
+    case ScenePrefs: return PrefsRows;
+    case SceneOptions: return OptionsRows;
+    }
+    return 0;
+}
+
 static void moveCursor(int32_t step) {
-    int32_t n = a.game.scene == SceneTitle ? int32_t{TitleItems} : int32_t{PrefsRows};
+    int32_t n = listItems();
     a.menuCursor = (a.menuCursor + n + step) % n;
     if (a.menuCursor != PrefsClear) a.confirmClear = false;
 }
 
-// Left and Right only act on the preference rows that hold a value to cycle.
+// Left and Right only act on the rows that hold a value to cycle.
 static bool cyclesValue(int32_t item) {
+    if (a.game.scene == SceneOptions) return item != OptionsBack;
     return (item >= PrefsShipModel && item <= PrefsControl) || item == PrefsLanguage;
 }
 
 static void menuKey(int32_t sc, bool alt) {
-    bool list = a.game.scene == SceneTitle || a.game.scene == ScenePrefs;
-    bool prefs = a.game.scene == ScenePrefs;
+    bool list = listItems() > 0;
+    bool prefs = a.game.scene == ScenePrefs || a.game.scene == SceneOptions;
     if (list && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
         moveCursor(sc == SDL_SCANCODE_UP ? -1 : 1);
     } else if (a.game.scene == SceneHall && (sc == SDL_SCANCODE_UP || sc == SDL_SCANCODE_DOWN)) {
@@ -100,8 +115,12 @@ static void menuKey(int32_t sc, bool alt) {
     } else if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
                (sc == SDL_SCANCODE_SPACE && a.game.scene == SceneTitle)) {
         choose(false, alt);
+    } else if (a.game.scene == SceneTitle && a.menuCursor == TitleNewGame &&
+               (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT)) {
+        stepPracticeWave(sc == SDL_SCANCODE_LEFT ? -1 : 1);
     } else if (prefs && (sc == SDL_SCANCODE_LEFT || sc == SDL_SCANCODE_RIGHT) && cyclesValue(a.menuCursor)) {
-        choose(sc == SDL_SCANCODE_LEFT, alt);
+        if (a.game.scene == SceneOptions) chooseOption(a.menuCursor, sc == SDL_SCANCODE_LEFT ? -1 : 1);
+        else choose(sc == SDL_SCANCODE_LEFT, alt);
     }
 }
 
@@ -127,6 +146,7 @@ static void keyDown(const SDL_KeyboardEvent* key) {
     if (validScancode(sc)) a.keys[sc] = true;
     // A press latches fire even when it ends before the next tick.
     if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
+    if (a.game.scene == SceneNameEntry && sc == fireKey()) nameFireKey(key->repeat != 0);
     if (key->repeat) return;
     // F11 belongs to the window in every scene, a key capture included.
     if (sc == SDL_SCANCODE_F11) {
@@ -139,6 +159,10 @@ static void keyDown(const SDL_KeyboardEvent* key) {
 static void keyUp(const SDL_KeyboardEvent* key) {
     int32_t sc = key->keysym.scancode;
     if (validScancode(sc)) a.keys[sc] = false;
+    if (sc == fireKey()) {
+        a.fireIntoName = false;
+        a.dropText = false;
+    }
 }
 
 static void mouseAt(int32_t x, int32_t y) {
@@ -246,7 +270,7 @@ void event(const SDL_Event* e) {
     case SDL_KEYDOWN: keyDown(&e->key); break;
     case SDL_KEYUP: keyUp(&e->key); break;
     case SDL_TEXTINPUT:
-        if (a.game.scene == SceneNameEntry) typeName(a.typedName, e->text.text);
+        if (a.game.scene == SceneNameEntry) nameText(e->text.text);
         break;
     case SDL_MOUSEMOTION: mouseMotion(&e->motion); break;
     case SDL_MOUSEBUTTONDOWN:

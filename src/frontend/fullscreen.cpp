@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/state.h"
+#include "persist/options.h"
 
 int32_t wholeSteps(int32_t w, int32_t h) {
     int32_t across = w / 512;
@@ -10,14 +11,30 @@ int32_t wholeSteps(int32_t w, int32_t h) {
     return across < down ? across : down;
 }
 
-// The picture keeps its shape, with bars where the screen's differs, and on a screen large
-// enough grows by whole steps only, so every art pixel stays the same size. A window keeps the
-// free scaling it always had.
+static void filterAll(SDL_ScaleMode mode) {
+    for (Sprite& sprite : a.art)
+        for (SDL_Texture* texture : sprite.textures)
+            if (texture) SDL_SetTextureScaleMode(texture, mode);
+    for (Glyph& glyph : a.glyphs)
+        if (glyph.texture) SDL_SetTextureScaleMode(glyph.texture, mode);
+    for (auto& pair : a.pictures)
+        for (SDL_Texture* texture : pair)
+            if (texture) SDL_SetTextureScaleMode(texture, mode);
+}
+
+// The picture keeps its shape, with bars where the screen's differs. "Sharp" grows it by whole
+// steps only on a screen large enough, so every art pixel stays the same size; "fill" takes the
+// largest picture the screen holds, and the classic art's pixels then keep hard edges rather than
+// blur across the uneven steps. A window keeps the free scaling it always had.
 static void scaleForScreen(bool on) {
     SDL_DisplayMode mode;
     int32_t display = SDL_GetWindowDisplayIndex(a.window);
     bool fits = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && wholeSteps(mode.w, mode.h) >= 1;
-    SDL_RenderSetIntegerScale(a.renderer, on && fits ? SDL_TRUE : SDL_FALSE);
+    bool fill = a.options.scaling == ScalingFill;
+    SDL_RenderSetIntegerScale(a.renderer, on && fits && !fill ? SDL_TRUE : SDL_FALSE);
+    // The remastered art has a backdrop; the classic art has none.
+    bool classic = !a.backdrop[0];
+    if (classic) filterAll(on && fill ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void setFullscreen(bool on) {
@@ -26,7 +43,17 @@ void setFullscreen(bool on) {
     if (a.renderer) scaleForScreen(on);
 }
 
+bool fullscreenNow() {
+    return a.window && (SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void toggleFullscreen() {
     if (!a.window) return;
-    setFullscreen((SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN) == 0);
+    setFullscreen(!fullscreenNow());
+    a.options.fullscreen = fullscreenNow();
+    saveOptions();
+}
+
+void rescaleScreen() {
+    if (a.window && a.renderer) scaleForScreen(fullscreenNow());
 }

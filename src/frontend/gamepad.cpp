@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "frontend/event.h"
+#include "frontend/name_entry.h"
 #include "game/scene.h"
 
 enum {
@@ -45,8 +46,8 @@ static int32_t directionKey(uint32_t control) {
     return 0;
 }
 
-// A name cannot be typed with a pad, so Start is the one control that counts there; Back and B
-// are left out because Escape would commit the name as well.
+// On name entry the directions, A and B work the letter wheel (see namePad), so Start is the one
+// control that stands for a key there; Back is left out because Escape would commit the name as well.
 int32_t padKey(int32_t value, uint32_t control, int32_t fireKey, bool capturing) {
     if (value == SceneNameEntry) return control == PadStart ? SDL_SCANCODE_RETURN : 0;
     if (sceneRow(value)->inPlay) {
@@ -115,6 +116,7 @@ static void changed(int32_t slot, uint32_t before) {
     for (uint32_t control = 1; control <= PadBack; control <<= 1) {
         if (!(pressed & control)) continue;
         if (control == PadFire && a.game.scene == ScenePlay) a.firePressed = true;
+        if (a.game.scene == SceneNameEntry && namePad(control)) continue;
         int32_t key = padKey(a.game.scene, control, a.settings.bindings[2],
                              a.game.scene == ScenePrefs && a.rebinding >= 0);
         if (key) keyAction(key, false);
@@ -161,6 +163,14 @@ void releasePads() {
 
 uint32_t padHeld() {
     return a.activePad ? heldOn(&a.pads[a.activePad - 1]) : 0;
+}
+
+void padRumble(uint32_t sounds) {
+    if (!a.options.rumble || !a.activePad) return;
+    SDL_GameController* controller = a.pads[a.activePad - 1].controller;
+    if (!controller || !SDL_GameControllerHasRumble(controller)) return;
+    if (sounds & SoundShipLost) SDL_GameControllerRumble(controller, 0xC000, 0xFFFF, 450);
+    else if (sounds & SoundExtraShip) SDL_GameControllerRumble(controller, 0x3000, 0x6000, 250);
 }
 
 void startPads(FILE* mappings) {

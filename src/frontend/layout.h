@@ -26,7 +26,19 @@ enum PrefsRow : int32_t {
     PrefsClear,
     PrefsAbout,
     PrefsBack,
+    PrefsMore, // leads to the options list below
     PrefsRows,
+};
+
+// Rows of the options list, drawn where the preferences list draws its rows.
+enum OptionsRow : int32_t {
+    OptionsMusic,
+    OptionsEffects,
+    OptionsFullscreen,
+    OptionsScaling,
+    OptionsRumble,
+    OptionsBack,
+    OptionsRows,
 };
 
 enum : int32_t {

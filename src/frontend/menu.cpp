@@ -7,6 +7,7 @@
 #include "audio/synth.h"
 #include "core/state.h"
 #include "frontend/layout.h"
+#include "frontend/options_menu.h"
 #include "frontend/runs.h"
 #include "game/scene.h"
 #include "persist/settings.h"
@@ -26,7 +27,7 @@ void changeScene(int32_t value) {
 static void chooseTitle(bool alt) {
     switch (a.menuCursor) {
     case TitleNewGame:
-        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()), a.practiceWave);
         // A click or fire press that started the game must not also steer or fire in it.
         a.mouseSteering = false;
         a.firePressed = false;
@@ -36,6 +37,12 @@ static void chooseTitle(bool alt) {
     case TitleHowToPlay: changeScene(SceneHelp); break;
     case TitleQuit: a.quitRequested = true; break;
     }
+}
+
+void stepPracticeWave(int32_t step) {
+    int32_t wave = (a.practiceWave > 1 ? a.practiceWave : 1) + step;
+    int32_t furthest = a.options.reachedWave > 1 ? a.options.reachedWave : 1;
+    a.practiceWave = wave < 1 ? 1 : wave > furthest ? furthest : wave;
 }
 
 static void toggleSound() {
@@ -79,6 +86,7 @@ static void choosePrefs(bool left) {
     case PrefsClear: clearHighScores(); break;
     case PrefsAbout: changeScene(SceneAbout); break;
     case PrefsBack: changeScene(SceneTitle); break;
+    case PrefsMore: changeScene(SceneOptions); break;
     }
     // Every activation is written out, even one that only starts a capture or leaves.
     save();
@@ -93,6 +101,7 @@ void choose(bool left, bool alt) {
     case ScreenHelp: changeScene(SceneTitle); break;
     case ScreenAbout: changeScene(ScenePrefs); break;
     case ScreenPrefs: choosePrefs(left); break;
+    case ScreenOptions: chooseOption(a.menuCursor, left ? -1 : 0); break;
     case ScreenNone:
     case ScreenHyperspace:
     case ScreenPlay: break;
@@ -132,7 +141,8 @@ int32_t mouseItem(int32_t value, int32_t x, int32_t y) {
     if (value == SceneTitle)
         return bandItem(x, y, TitleItems, TitleBarX, TitleBarY, TitleBarWidth, TitleRowStep, TitleBandMargin,
                         TitleBandTail);
-    if (value == ScenePrefs)
-        return bandItem(x, y, PrefsRows, PrefsBarX, PrefsBarY, PrefsBarWidth, PrefsRowStep, PrefsBandMargin, 0);
+    if (value == ScenePrefs || value == SceneOptions)
+        return bandItem(x, y, value == ScenePrefs ? int32_t{PrefsRows} : int32_t{OptionsRows}, PrefsBarX, PrefsBarY,
+                        PrefsBarWidth, PrefsRowStep, PrefsBandMargin, 0);
     return -1;
 }

@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/gamepad.h"
 #include "frontend/menu.h"
 #include "frontend/runs.h"
 #include "persist/settings.h"
+#include "text/alphabet.h"
 #include "text/catalog.h"
 #include "text/utf8.h"
 
@@ -17,8 +19,13 @@ bool qualifies(int32_t score) {
 }
 
 void completeRun() {
-    if (qualifies(a.game.score)) {
+    // A practice run is not a whole game: it never enters the hall.
+    if (qualifies(a.game.score) && !practiceRun()) {
         a.typedName[0] = 0;
+        a.wheelLetter = 0;
+        int32_t fire = a.settings.bindings[BindFire];
+        a.fireIntoName = validScancode(fire) && a.keys[fire];
+        a.dropText = false;
         SDL_StartTextInput();
         changeScene(SceneNameEntry);
     } else {
@@ -78,6 +85,46 @@ void nameKey(int32_t scancode) {
     }
 }
 
+void nameFireKey(bool repeat) {
+    bool early = !repeat && a.game.timer < NameGuardTicks;
+    if (early) a.fireIntoName = true; // and its repeats while it stays down
+    if (a.fireIntoName) a.dropText = true;
+}
+
+void nameText(const char* typed) {
+    if (a.dropText) {
+        a.dropText = false;
+        return;
+    }
+    typeName(a.typedName, typed);
+}
+
+bool namePad(uint32_t control) {
+    int32_t n = alphabetLength(a.activeLanguage);
+    switch (control) {
+    case PadLeft:
+    case PadUp: a.wheelLetter = (a.wheelLetter + n - 1) % n; return true;
+    case PadRight:
+    case PadDown: a.wheelLetter = (a.wheelLetter + 1) % n; return true;
+    case PadCancel: eraseLast(a.typedName); return true;
+    case PadFire:
+        // A, the fire button, may still be pressed by a player firing as the game ended.
+        if (a.game.timer >= NameGuardTicks) {
+            char letter[4];
+            alphabetLetter(a.activeLanguage, a.wheelLetter, letter);
+            typeName(a.typedName, letter);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Blanks are typed as "_": a name of nothing else is no name.
+static bool onlyBlanks(const char* name) {
+    while (*name == '_') name++;
+    return *name == 0;
+}
+
 // A new score equal to an old one goes above it: of two equal runs the newer is listed first.
 static int32_t placeFor(int32_t score) {
     for (int32_t i = 0; i < 10; i++)
@@ -98,7 +145,7 @@ void finishName() {
         std::memset(entry, 0, sizeof *entry);
         entry->score = score;
         entry->wave = a.game.wave;
-        const char* name = a.typedName[0] ? a.typedName : message(a.activeLanguage, MsgAnonymous);
+        const char* name = onlyBlanks(a.typedName) ? message(a.activeLanguage, MsgAnonymous) : a.typedName;
         std::snprintf(entry->name, sizeof entry->name, "%s", name);
         keepHallReplay(entry);
         save();

@@ -14,5 +14,16 @@ void typeName(char* name, const char* typed);
 void eraseLast(char* name);
 // A key pressed on the name-entry screen: commits or erases.
 void nameKey(int32_t scancode);
+// Ticks at the start of name entry in which a fire press types nothing: half a second.
+enum { NameGuardTicks = 30 };
+// The fire key went down on the name-entry screen (repeat: held down). A player still firing as the
+// game ends must not type: the text of a fire key held since the game, or pressed in the first half
+// second, is dropped.
+void nameFireKey(bool repeat);
+// Text typed on the name-entry screen, unless the key that made it was a dropped fire press.
+void nameText(const char* typed);
+// A pad control pressed on the name-entry screen: the directions pick a letter, A adds it (but not
+// in the first half second), B erases the last one. False for the controls it leaves alone.
+bool namePad(uint32_t control);
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();

@@ -9,7 +9,9 @@
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
+#include "text/alphabet.h"
 #include "text/catalog.h"
+#include "text/font.h"
 
 void drawHyperspace() {
     centred(176, message(a.activeLanguage, MsgHyperspaceJump), 1, 225, 225, 255);
@@ -41,12 +43,27 @@ static void waveIntroBox() {
     if (a.game.extraShip) centred(197, said(MsgExtraShipGranted), 1, 255, 152, 96);
 }
 
+// With a pad in use, a row of the alphabet under the box: the letter A adds in the middle, lit.
+static void letterWheel() {
+    panel(63, 232, 386, 44);
+    const int32_t around = 7;
+    for (int32_t i = -around; i <= around; i++) {
+        char letter[4];
+        alphabetLetter(a.activeLanguage, a.wheelLetter + i, letter);
+        int32_t x = 256 + i * 20 - textWidth(letter, 1) / 2;
+        if (i == 0) text(x, 240, letter, 1, 255, 223, 100);
+        else text(x, 240, letter, 1, 150, 150, 190);
+    }
+    centred(258, said(MsgPadName), 1, 173, 174, 231);
+}
+
 static void nameEntryBox() {
     char line[128];
     std::snprintf(line, sizeof line, "%s_", a.typedName);
     centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
+    if (a.activePad) letterWheel();
 }
 
 static void messageBox(SceneBox box) {

@@ -9,9 +9,10 @@
 
 const char* const ships[6] = {"VEVAVIRADI", "ULTRA", "VORIDEVUV", "REDUDIZE", "D-IRUZOV", "SKIPPER'S"};
 
-// Catalog rows of the eleven labels, top to bottom.
-static const int32_t labels[PrefsRows] = {MsgShipModel, MsgSoundEffects, MsgScreen, MsgShipControl, MsgLeft, MsgRight,
-                                           MsgFire,      MsgLanguage,     MsgClearHighScores, MsgAboutGame, MsgBack};
+// Catalog rows of the labels, top to bottom.
+static const int32_t labels[PrefsRows] = {MsgShipModel, MsgSoundEffects,    MsgScreen,    MsgShipControl,
+                                           MsgLeft,      MsgRight,           MsgFire,      MsgLanguage,
+                                           MsgClearHighScores, MsgAboutGame, MsgBack, MsgMoreOptions};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -38,13 +39,17 @@ static const char* rowValue(int32_t row) {
     return "";
 }
 
+void drawPrefsRow(int32_t i, const char* label, const char* value) {
+    int32_t y = PrefsBarY + PrefsRowStep * i;
+    if (a.menuCursor == i) panel(PrefsBarX, y, PrefsBarWidth, PrefsBarHeight);
+    text(100, y + 2, label, 1, 225, 225, 240);
+    text(300, y + 2, value, 1, 255, 220, 112);
+}
+
 void drawPrefs() {
     centred(25, said(MsgPrefsHeading), 2, 255, 220, 113);
     for (int32_t i = 0; i < PrefsRows; i++) {
-        int32_t y = PrefsBarY + PrefsRowStep * i;
-        if (a.menuCursor == i) panel(PrefsBarX, y, PrefsBarWidth, PrefsBarHeight);
-        text(100, y + 2, said(labels[i]), 1, 225, 225, 240);
-        text(300, y + 2, rowValue(i), 1, 255, 220, 112);
+        drawPrefsRow(i, said(labels[i]), rowValue(i));
         if (i == PrefsShipModel) drawSprite(ShipSprites + a.settings.shipModel, 398, 73);
     }
     centred(350, said(MsgPrefsHint), 1, 174, 179, 223);

@@ -7,22 +7,32 @@
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/watch.h"
+#include "game/formation.h"
+#include "persist/options.h"
 #include "replay/replay_store.h"
 
-void startRun(bool skipHyperspace, uint32_t seed) {
-    begin(&a.game, skipHyperspace, seed);
+void startRun(bool skipHyperspace, uint32_t seed, int32_t wave) {
+    bool practice = wave > 1 && wave <= Waves;
+    beginAt(&a.game, skipHyperspace, seed, practice ? wave : 1);
     startRecording(&a.recording, seed, skipHyperspace, a.settings.shipModel);
+    if (practice) recordPractice(&a.recording, wave);
 }
 
-// One file write when a run ends, never during it.
+bool practiceRun() {
+    return ((a.watch.on ? a.watched.flags : a.recording.flags) & ReplayPractice) != 0;
+}
+
+// One file write when a run ends, never during it; the furthest wave reached goes with it.
 static void keepLastRun() {
     if (a.prefPath && !saveReplay(a.prefPath, LastRunFile, &a.recording, MAGPIE_VERSION))
         std::fprintf(stderr, "The last run could not be kept in %s.\n", a.prefPath);
+    saveOptions();
 }
 
 void recordTick(uint64_t word, bool paused) {
     bool was = a.recording.active;
     recordStep(&a.recording, word, paused, &a.game);
+    if (was && a.game.wave > a.options.reachedWave) a.options.reachedWave = a.game.wave;
     if (was && a.recording.ended) keepLastRun();
 }
 

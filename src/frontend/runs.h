@@ -5,8 +5,10 @@
 
 #include "persist/settings.h"
 
-// Begins a game and its recording.
-void startRun(bool skipHyperspace, uint32_t seed);
+// Begins a game and its recording; a wave past the first begins a practice run there.
+void startRun(bool skipHyperspace, uint32_t seed, int32_t wave);
+// The game on screen, played or watched, is a practice run.
+bool practiceRun();
 // Records the step the frame driver just made; paused tells that the game stood paused before it.
 // Keeps the run as the last run when it has just ended.
 void recordTick(uint64_t word, bool paused);

@@ -23,6 +23,13 @@ static void menuItems() {
         bool lit = a.menuCursor == i;
         if (lit) panel(TitleBarX, TitleBarY + TitleRowStep * i, TitleBarWidth, TitleBarHeight);
         const char* line = message(a.activeLanguage, captions[i]);
+        // Left and Right on NEW GAME pick a wave reached before; past the first it is practice.
+        char practice[80];
+        if (i == TitleNewGame && a.practiceWave > 1) {
+            std::snprintf(practice, sizeof practice, "< %s: %s %d >", message(a.activeLanguage, MsgPractice),
+                          message(a.activeLanguage, MsgWave), a.practiceWave);
+            line = practice;
+        }
         if (lit)
             centred(TitleBarY + 3 + TitleRowStep * i, line, 1, 255, 223, 100);
         else

@@ -37,7 +37,7 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
     w->next = 0;
     w->linger = 0;
     std::snprintf(w->name, sizeof w->name, "%s", name ? name : "");
-    begin(&a.game, (a.watched.flags & ReplaySkipHyperspace) != 0, a.watched.seed);
+    beginRecorded(&a.game, &a.watched);
     SDL_StopTextInput();
     return true;
 }
@@ -81,8 +81,10 @@ int32_t shownShipModel() {
 void drawWatchMark() {
     const Watch* w = &a.watch;
     char line[128];
-    std::snprintf(line, sizeof line, "%s%s%s  %dX", message(a.activeLanguage, MsgReplay), *w->name ? "  " : "",
-                  w->name, w->speed);
+    const char* name = w->name;
+    if (!*name && (a.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
+    std::snprintf(line, sizeof line, "%s%s%s  %dX", message(a.activeLanguage, MsgReplay), *name ? "  " : "", name,
+                  w->speed);
     centred(26, line, 1, 255, 223, 100);
     if (w->paused) centred(186, message(a.activeLanguage, MsgPaused), 1, 255, 230, 119);
     if (!w->attract) centred(38, message(a.activeLanguage, MsgReplayKeys), 1, 173, 174, 231);

@@ -6,9 +6,13 @@
 #include "game/formation.h"
 
 void begin(Game* game, bool skipHyperspace, uint32_t seed) {
+    beginAt(game, skipHyperspace, seed, 1);
+}
+
+void beginAt(Game* game, bool skipHyperspace, uint32_t seed, int32_t wave) {
     std::memset(game, 0, offsetof(Game, shots));
     game->randomState = seed ? seed : 1;
-    game->wave = 1;
+    game->wave = wave;
     game->lives = 3;
     game->shipX = 256.0f;
     std::memset(game->shots, 0, sizeof(Game) - offsetof(Game, shots));

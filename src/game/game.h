@@ -94,6 +94,8 @@ float inputMouseX(uint64_t word);
 
 // Starts a new game at wave 1; a seed of 0 counts as 1.
 void begin(Game* game, bool skipHyperspace, uint32_t seed);
+// The same at another wave, 1..14, with the score and ships a new game has: a practice run.
+void beginAt(Game* game, bool skipHyperspace, uint32_t seed, int32_t wave);
 // Switches scene and restarts its timer.
 void scene(Game* game, int32_t value);
 // Advances the game's random sequence and returns 0..bound-1.

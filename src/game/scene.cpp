@@ -15,6 +15,7 @@ static const SceneRow rows[] = {
     {true, false, false, false, BoxNone, StarsByPlayClock, ScreenPlay, "game"},
     {false, false, false, false, BoxGameOver, StarsByTimer, ScreenPlay, "game"},
     {false, false, true, false, BoxNameEntry, StarsByTimer, ScreenPlay, "game"},
+    {false, false, true, true, BoxNone, StarsByTimer, ScreenOptions, "options-more"},
 };
 static_assert(sizeof rows / sizeof rows[0] == Scenes, "one row per scene");
 

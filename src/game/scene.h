@@ -15,6 +15,7 @@ enum Scene : int32_t {
     SceneShipLost,
     SceneGameOver,
     SceneNameEntry,
+    SceneOptions, // the options kept beside the preferences: volumes, full screen, rumble
     Scenes, // the number of scenes
 };
 
@@ -28,6 +29,7 @@ enum SceneScreen : int32_t {
     ScreenAbout,
     ScreenHyperspace,
     ScreenPlay, // the play field under the scene's message box
+    ScreenOptions,
 };
 
 // The message box the play screen lays over the field.

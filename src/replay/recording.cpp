@@ -24,12 +24,23 @@ void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, in
     recording->tooLong = false;
     recording->flags = skipHyperspace ? ReplaySkipHyperspace : 0;
     recording->shipModel = static_cast<uint8_t>(shipModel);
+    recording->startWave = 1;
     recording->seed = seed ? seed : 1;
     recording->pausedPending = false;
     recording->steps = 0;
     recording->checkpoints = 0;
     recording->score = 0;
     recording->wave = 1;
+}
+
+void recordPractice(Recording* recording, int32_t wave) {
+    recording->flags |= ReplayPractice;
+    recording->startWave = static_cast<uint8_t>(wave);
+}
+
+void beginRecorded(Game* game, const Recording* recording) {
+    int32_t wave = (recording->flags & ReplayPractice) ? recording->startWave : 1;
+    beginAt(game, (recording->flags & ReplaySkipHyperspace) != 0, recording->seed, wave);
 }
 
 static void finish(Recording* recording, const Game* game) {

@@ -12,6 +12,7 @@ struct Recording {
     bool tooLong;           // the run outgrew the arrays and will not be kept
     uint8_t flags;          // Replay* flags
     uint8_t shipModel;      // 0..5
+    uint8_t startWave;      // the wave the run began at: 1, or 2..14 for practice (ReplayPractice)
     uint32_t seed;          // begin's seed
     bool pausedPending;     // a step was made while paused since the last recorded step
     uint64_t pausedWord;    // the last such step's word
@@ -28,6 +29,10 @@ struct Recording {
 uint64_t gameHash(const Game* game);
 // Starts recording a game that begin has just started with these arguments.
 void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, int32_t shipModel);
+// Marks the run being recorded as a practice run that beginAt started at wave (2..14).
+void recordPractice(Recording* recording, int32_t wave);
+// Begins the game a recording was made from, at its first wave.
+void beginRecorded(Game* game, const Recording* recording);
 // Records one step the frame driver made with word; paused tells that the game stood paused before
 // it. The run ends by itself at game over.
 void recordStep(Recording* recording, uint64_t word, bool paused, const Game* after);

@@ -64,6 +64,7 @@ size_t encodeReplay(const Recording* r, const char* version, uint8_t* out, size_
     put32(&w, r->seed);
     put8(&w, r->flags);
     put8(&w, r->shipModel);
+    if (r->flags & ReplayPractice) put8(&w, r->startWave);
     put32(&w, static_cast<uint32_t>(r->steps));
     put32(&w, static_cast<uint32_t>(r->score));
     put32(&w, static_cast<uint32_t>(r->wave));
@@ -100,10 +101,13 @@ static bool readHeader(Reader* in, Recording* r, char* version, size_t room) {
     r->seed = read32(in);
     r->flags = read8(in);
     r->shipModel = read8(in);
+    r->startWave = (r->flags & ReplayPractice) ? read8(in) : 1;
     uint32_t steps = read32(in);
     r->score = static_cast<int32_t>(read32(in));
     r->wave = static_cast<int32_t>(read32(in));
-    if (!readCheck(in, r->seed != 0 && (r->flags & ~ReplayFlags) == 0 && r->shipModel <= 5, "value out of range"))
+    bool startKnown = (r->flags & ReplayPractice) ? r->startWave >= 2 && r->startWave <= 14 : r->startWave == 1;
+    if (!readCheck(in, r->seed != 0 && (r->flags & ~ReplayFlags) == 0 && r->shipModel <= 5 && startKnown,
+                   "value out of range"))
         return false;
     if (!readCheck(in, steps <= ReplayMostSteps, "too many steps")) return false;
     if (!readCheck(in, r->score >= 0 && r->score < 10000000 && r->wave >= 1 && r->wave <= 14, "score or wave out of range"))

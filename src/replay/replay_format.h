@@ -5,6 +5,7 @@
 //   magic "VMRP", u16 format version,
 //   u8 n and n bytes: the game version that played it ("1.4.0"),
 //   u32 seed, u8 flags (Replay* below), u8 ship model 0..5,
+//   with ReplayPractice only: u8 the wave the run began at, 2..14,
 //   u32 steps, i32 final score, u32 final wave,
 //   u32 checkpoints (always steps / 600 + 1) and as many u64 hashes of the game record: after steps
 //       600, 1200, ... and, last, after the final step,
@@ -32,7 +33,8 @@ enum : uint32_t {
 enum : uint8_t {
     ReplaySkipHyperspace = 0x1, // the game began at the wave intro
     ReplayLeft = 0x2,           // the player left the game; otherwise it ran to game over
-    ReplayFlags = 0x3,          // every flag a file may carry
+    ReplayPractice = 0x4,       // a practice run, begun at a later wave than the first
+    ReplayFlags = 0x7,          // every flag a file may carry
 };
 
 // A recorded word with this bit set is the last step made while the game was paused; playing it

@@ -9,7 +9,7 @@
 
 Verdict verifyRun(const Recording* r, Game* game) {
     Verdict v = {};
-    begin(game, (r->flags & ReplaySkipHyperspace) != 0, r->seed);
+    beginRecorded(game, r);
     game->sounds = 0;
     int32_t checkpoint = 0;
     for (int32_t i = 0; i < r->steps; i++) {

@@ -14,8 +14,10 @@
 #include "frontend/gamepad.h"
 #include "game/scene.h"
 #include "frontend/menu.h"
+#include "frontend/options_menu.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
+#include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/replay_format.h"
 #include "replay/verify.h"
@@ -96,10 +98,14 @@ static bool startUp(const Options* options) {
         char* base = SDL_GetBasePath();
         startPads(openOptionalFile(base, "gamecontrollerdb.txt", MostMappingBytes, "The controller mappings file"));
         SDL_free(base);
-        if (options->fullscreen) setFullscreen(true);
     }
     findDemo();
     loadSettings();
+    loadOptions();
+    // The command line decides for this run only; what is remembered stays as it was.
+    bool full = options->fullscreen || (a.options.fullscreen && !options->windowed);
+    if (!options->smoke && full) setFullscreen(true);
+    applyVolumes();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) openAudio();
     enterTitle();
@@ -128,6 +134,7 @@ static int runLoop() {
     // Closing the window in the middle of a game leaves it, as Escape would.
     if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
     save();
+    saveOptions();
     return 0;
 }
 

@@ -33,7 +33,10 @@ static bool readSmokeOption(Options* options, const char* arg) {
 static bool readOption(Options* options, const char* arg) {
     if (std::strcmp(arg, "--mute") == 0) options->mute = true;
     else if (std::strcmp(arg, "--classic-art") == 0) options->classicArt = true;
-    else if (std::strcmp(arg, "--fullscreen") == 0) options->fullscreen = true;
+    else if (std::strcmp(arg, "--fullscreen") == 0 || std::strcmp(arg, "--windowed") == 0) {
+        options->fullscreen = arg[2] == 'f';
+        options->windowed = !options->fullscreen;
+    }
     else return readEitherMode(options, arg);
     return true;
 }

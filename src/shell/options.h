@@ -5,7 +5,8 @@ struct Options {
     bool smoke;                // run the self-checks instead of the interactive loop
     bool mute;                 // no audio subsystem and no device
     bool classicArt;           // skip the remastered artwork pack
-    bool fullscreen;           // interactive only: start in desktop full screen
+    bool fullscreen;           // interactive only: start in desktop full screen this once
+    bool windowed;             // interactive only: start in a window this once; the later of the two wins
     int languageOverride;      // smoke only: language forced after the language self-test, 0 = none
     const char* prefsTestText; // smoke only: folder for the preferences self-test, or none
     const char* capturePrefix; // smoke only: prefix of the screen captures, or none

@@ -62,6 +62,8 @@ int runSmoke(const Options* options) {
         changeScene(ScenePrefs);
         a.settings.grayscale = true; // shown, never saved
         if (!show()) return 1;
+        changeScene(SceneOptions);
+        if (!show()) return 1;
     }
     std::fputs("Rendered title and play; checked keyboard controls, six languages and System mode.\n", stdout);
     return 0;

@@ -82,6 +82,8 @@ void tick() {
     }
     if (!a.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();
+    // A watched run is not the player's own ship.
+    if (!a.watch.on) padRumble(a.game.sounds);
     // Events of a silent tick are dropped, never played late.
     a.game.sounds = 0;
 }

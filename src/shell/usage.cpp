@@ -10,7 +10,7 @@
 #include "shell/options.h"
 
 static const char usageText[] =
-    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen] [--data-dir=FOLDER] [--replay FILE]\n"
+    "Usage: void-magpie [--mute] [--classic-art] [--fullscreen|--windowed] [--data-dir=FOLDER] [--replay FILE]\n"
     "       void-magpie --verify-replay FILE\n"
     "       void-magpie --smoke [PREFIX] [--classic-art] [--data-dir=FOLDER]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
@@ -19,7 +19,9 @@ static const char usageText[] =
     "Options:\n"
     "  --mute         no sound at all\n"
     "  --classic-art  play with the classic pixel art; the remastered pack is not read\n"
-    "  --fullscreen   start in desktop full screen (F11 switches back and forth)\n"
+    "  --fullscreen   start in desktop full screen this time (F11 switches back and forth;\n"
+    "                 the choice made with F11 or in the options is remembered)\n"
+    "  --windowed     start in a window this time, whatever is remembered\n"
     "  --data-dir=FOLDER\n"
     "                 look for the data packs in FOLDER before the built-in places; the\n"
     "                 environment variable VOID_MAGPIE_DATA does the same when this is not given\n"
@@ -41,6 +43,7 @@ static const char usageText[] =
     "  leave          Escape leaves a game or a screen\n"
     "  menus          arrow keys, Return or Space, or the mouse\n"
     "  full screen    F11 switches it on and off\n"
+    "  practice       Left and Right on NEW GAME start at a wave reached before\n"
     "\n"
     "Game controller:\n"
     "  steer          D-pad or left stick\n"
@@ -48,17 +51,17 @@ static const char usageText[] =
     "  pause          Start; unplugging the controller in use also pauses\n"
     "  leave a game   Back (Select)\n"
     "  menus          D-pad or left stick to move, A or Start to choose, B to go back\n"
-    "  name entry     Start finishes the name\n"
+    "  name entry     D-pad or stick picks a letter, A adds it, B erases, Start finishes\n"
     "Mappings: SDL's own, SDL_GAMECONTROLLERCONFIG, and gamecontrollerdb.txt where the packs are.\n"
     "\n";
 
 #ifdef _WIN32
 static const char preferencesText[] =
-    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
     "%APPDATA%\\Void Magpie\\Void Magpie\\\n";
 #else
 static const char preferencesText[] =
-    "Preferences, hall of fame and replays (last-run.vmr, hall-*.vmr): arcade.txt and the replays in\n"
+    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
     "~/.local/share/Void Magpie/Void Magpie/\n"
     "(in $XDG_DATA_HOME/Void Magpie/Void Magpie/ when XDG_DATA_HOME is set)\n";
 #endif

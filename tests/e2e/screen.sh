@@ -2,7 +2,8 @@
 # Full screen and the mouse cursor, played on the real game under a virtual X server with a
 # window manager (full screen is a request the window manager carries out). F11 covers the screen
 # and F11 again gives the window its size back; --fullscreen starts covering it; the cursor is
-# hidden while a game is on screen and shown in the menus and on the pause screen.
+# hidden while a game is on screen and shown in the menus and on the pause screen. Full screen is
+# remembered in options.txt, and its scaling fills the screen when asked to.
 # Run inside xvfb-run. Usage: screen.sh path/to/void-magpie path/to/cursor_probe
 game=$1
 probe=$2
@@ -78,4 +79,49 @@ expect_size "$windowed" "F11 after --fullscreen"
 keys Escape
 finished
 grep -qi full "$prefs" && fail "full screen was written to the preferences: $(cat "$prefs")"
-echo "full screen $screen and back to $windowed; cursor hidden in play, shown in menus and pause"
+
+# The picture's place on the screen: width x height + left + top of what is not the black bars.
+picture() {
+  import -window root -depth 8 png:- 2>/dev/null | convert png:- -bordercolor black -border 1 -trim \
+    -format '%wx%h+%[fx:page.x-1]+%[fx:page.y-1]' info:
+}
+
+expect_picture() {
+  local seen
+  for _ in $(seq 30); do
+    seen=$(picture)
+    [ "$seen" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: the picture is $seen, expected $1"
+}
+
+# Full screen is remembered from F11 to the next start, which --windowed overrides once. "Fill" gives
+# the largest 4:3 picture the screen holds, "sharp" whole steps of it.
+options="$(dirname "$prefs")/options.txt"
+start --mute
+keys F11
+expect_size "$screen" "F11 to remember"
+keys Escape
+finished
+grep -qx 'fullscreen 1' "$options" || fail "full screen was not remembered: $(cat "$options")"
+start --mute --windowed
+expect_size "$windowed" "--windowed"
+keys Escape
+finished
+start --mute
+expect_size "$screen" "remembered full screen"
+expect_picture 1024x768+128+128 "sharp"
+keys Escape
+finished
+sed -i 's/^scaling .*/scaling fill/' "$options"
+for art in "" --classic-art; do
+  start --mute $art
+  expect_size "$screen" "remembered full screen $art"
+  expect_picture 1280x960+0+32 "fill $art"
+  shot "screen-3-fill$art"
+  keys Escape
+  finished
+done
+grep -qx 'fullscreen 1' "$options" || fail "--windowed changed what is remembered: $(cat "$options")"
+echo "full screen $screen and back to $windowed, remembered, sharp and filled; cursor hidden in play, shown in menus and pause"

@@ -73,6 +73,7 @@ void InputTest::SetUp() {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     a.prefPath = dir.data();
     loadSettings();
+    a.options = defaultOptions();
     a.activeLanguage = 1;
     changeScene(SceneTitle);
     SDL_StopTextInput();
