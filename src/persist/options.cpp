@@ -140,9 +140,9 @@ static void freePaths(OptionPaths* paths) {
 static bool readFile(const char* path, PlayOptions* o, const char** reason, int32_t* badLine) {
     *o = defaultOptions();
     *badLine = 0;
-    *reason = filePresent(path) ? fileUnfit(path, MaxOptionsBytes) : "missing";
-    FILE* file = *reason ? nullptr : fileOpen(path, "r");
-    if (!*reason && !file) *reason = "unreadable";
+    FileFailure why = FileOpened;
+    FILE* file = fileOpenRegular(path, "r", MaxOptionsBytes, &why);
+    *reason = file ? nullptr : fileFailureText(why);
     if (!file) return false;
     bool taken = readOptions(file, o, badLine);
     std::fclose(file);
