@@ -40,8 +40,12 @@ static SDL_Texture* grayTwin(SDL_Texture* colour) {
     return twin;
 }
 
+// The twin is filtered as its colour texture is now, which the screen's scaling may have changed.
 static void makeTwin(SDL_Texture* colour, SDL_Texture** gray) {
-    if (colour && !*gray) *gray = grayTwin(colour);
+    if (!colour || *gray) return;
+    *gray = grayTwin(colour);
+    SDL_ScaleMode scale;
+    if (*gray && SDL_GetTextureScaleMode(colour, &scale) == 0) SDL_SetTextureScaleMode(*gray, scale);
 }
 
 void makeGrayTwins() {
