@@ -33,6 +33,9 @@ struct State {
     const char* dataFolder;      // the player's folder for the packs, tried first: --data-dir or VOID_MAGPIE_DATA (shell)
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
+    double loopSeconds;          // time built up toward the interactive loop's next tick (shell)
+    uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
+    bool loopDrew;               // the interactive loop has drawn its first frame (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points

@@ -4,12 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/textures.h"
 #include "audio/device.h"
 #include "core/state.h"
 #include "core/version.h"
-#include "frontend/draw.h"
-#include "frontend/event.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "game/scene.h"
@@ -19,16 +16,15 @@
 #include "persist/settings.h"
 #include "replay/replay_format.h"
 #include "replay/verify.h"
-#include "shell/cursor.h"
 #include "shell/display.h"
 #include "shell/icon.h"
 #include "shell/locate.h"
+#include "shell/loop.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
 #include "shell/packs.h"
 #include "shell/renderer.h"
 #include "shell/smoke.h"
-#include "shell/tick.h"
 #include "shell/usage.h"
 #include "text/language.h"
 
@@ -104,31 +100,6 @@ static bool startUp(const Options* options) {
     if (!options->mute) openAudio();
     enterTitle();
     return true;
-}
-
-static int runLoop() {
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double accumulated = 0.0;
-    while (!a.quitRequested) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) event(&e);
-        Uint64 now = SDL_GetPerformanceCounter();
-        int ticks = takeTicks(&accumulated, static_cast<double>(now - last) / frequency);
-        if (ticks == 0) {
-            SDL_Delay(1);
-        } else {
-            for (int i = 0; i < ticks; i++) tick();
-            followCursor();
-            if (a.settings.grayscale) makeGrayTwins();
-            draw();
-        }
-        last = now;
-    }
-    // Closing the window in the middle of a game leaves it, as Escape would.
-    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
-    save();
-    return 0;
 }
 
 static void shutDown() {
