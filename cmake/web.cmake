@@ -30,7 +30,7 @@ set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 # longer includes unasked: dynCall comes from the list in library.json, autoResumeAudioContext from
 # pre.js, which also keeps the preference folder in the browser's IndexedDB.
 target_link_options(void-magpie PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS]"
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${MAGPIE_WEB}/library.json"
   "SHELL:--pre-js ${MAGPIE_WEB}/pre.js" -lidbfs.js
   ${MAGPIE_PRELOAD_OPTIONS})

@@ -72,7 +72,7 @@ fi
 
 emcmake cmake -S "$top" -B "$web" -DCMAKE_BUILD_TYPE=Release -DSDL2_DIR="$sdl/lib/cmake/SDL2" \
   -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" -DMAGPIE_NATIVE_BUILD="$native" \
-  -DMAGPIE_WERROR=ON -DMAGPIE_TESTS=OFF -DMAGPIE_BENCH=OFF > /dev/null
+  -DMAGPIE_WERROR=ON -DMAGPIE_TESTS=OFF -DMAGPIE_BENCH=OFF -DMAGPIE_HARDEN=OFF > /dev/null
 cmake --build "$web" -j "$jobs"
 
 # The site: the page, its script and icon, and the game's three files.
@@ -82,6 +82,7 @@ mkdir -p "$site"
 cp "$web"/{index.html,page.js,page.css,icon.png,void-magpie.js,void-magpie.wasm,void-magpie.data} "$site"
 cp "$top/LICENSE" "$site/LICENSE.txt"
 cp "$top/LICENSE-ART" "$site/LICENSE-ART.txt"
+cp "$top/LICENSE-DEJAVU" "$site/LICENSE-DEJAVU.txt"
 cp "$sdl/LICENSE-SDL2.txt" "$site"
 
 case $mode in

@@ -23,8 +23,9 @@ function check(ok, what) {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// Looks at a screenshot of the canvas inside the page, where images decode for free. Rectangles
-// are in the game's 512 x 384 logical pixels.
+// Looks at a screenshot of the canvas inside the page, where images decode for free: the share of
+// lit pixels, or how many screen pixels in a rectangle (in the game's 512 x 384 logical pixels)
+// are near a colour.
 async function look(page, png, question) {
   return page.evaluate(async ({data, question}) => {
     const image = new Image();
@@ -50,7 +51,7 @@ async function look(page, png, question) {
         if (Math.abs(pixels[i] - r) < 24 && Math.abs(pixels[i + 1] - g) < 24 && Math.abs(pixels[i + 2] - b) < 24) seen++;
       }
     }
-    return seen / (scale * scale);
+    return seen;
   }, {data: png.toString('base64'), question});
 }
 
@@ -125,7 +126,7 @@ async function main() {
     const titleRate = await framesPerSecond(page, 3000);
     const firstVisit = bytes;
 
-    await page.keyboard.press('Return');
+    await page.keyboard.press('Enter');
     await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
       Module.SDL2.audioContext.state === 'running', null, {timeout: 5000});
     check(true, 'the audio context runs after the first key');
@@ -135,25 +136,27 @@ async function main() {
     check(await look(page, play, {lit: true}) > 0.01 && !title.equals(play), 'Return starts a game and the play screen shows');
     const playRate = await framesPerSecond(page, 3000);
 
-    check(await playToNameEntry(page), 'the game ends in the name-entry screen');
+    console.log(`measured: first visit ${(firstVisit / 1e6).toFixed(2)} MB sent, first frame at ` +
+      `${(firstFrame / 1000).toFixed(2)} s, ${titleRate.toFixed(1)} fps on the title, ${playRate.toFixed(1)} fps in play`);
+    const ended = await playToNameEntry(page);
+    if (!ended) await shot(page, 'web-3-no-name-entry');
+    check(ended, 'the game ends in the name-entry screen');
     await shot(page, 'web-3-name-entry');
     for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
     await page.keyboard.type('web pilot', {delay: 100});
-    await page.keyboard.press('Return');
+    await page.keyboard.press('Enter');
     await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
     await shot(page, 'web-4-hall');
 
     await open(page, url);
     const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
     check(/^[1-9][0-9]* [0-9]+ WEB_PILOT$/m.test(kept), 'the hall-of-fame name survives a reload');
-    await page.keyboard.press('Down');
-    await page.keyboard.press('Down');
-    await page.keyboard.press('Return');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
     await sleep(1000);
     await shot(page, 'web-5-hall-after-reload');
     check(errors.length === 0, 'no page error: ' + (errors.join('; ') || 'none'));
-    console.log(`measured: first visit ${(firstVisit / 1e6).toFixed(2)} MB sent, first frame at ` +
-      `${(firstFrame / 1000).toFixed(2)} s, ${titleRate.toFixed(1)} fps on the title, ${playRate.toFixed(1)} fps in play`);
   } finally {
     await context.close();
     server.close();
