@@ -54,8 +54,29 @@
     driver = 'software';
   }
 
+  // The game's sound reuses this context. Made now, it starts while the game downloads instead of
+  // delaying the first frame; it runs from the first key, click or touch, as browsers require.
+  var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart'];
+  function resumeOnGesture(context) {
+    var resume = function () {
+      if (context.state === 'running') return;
+      context.resume().then(function () {
+        gestures.forEach(function (name) { document.removeEventListener(name, resume, true); });
+      });
+    };
+    gestures.forEach(function (name) { document.addEventListener(name, resume, true); });
+  }
+  var Context = window.AudioContext || window.webkitAudioContext;
+  var sound = {};
+  if (Context) {
+    sound.audioContext = new Context();
+    resumeOnGesture(sound.audioContext);
+  }
+
   window.Module = {
     canvas: canvas,
+    SDL2: sound,
+    resumeOnGesture: resumeOnGesture,
     renderDriver: driver,
     firstFrame: function () {
       if (notice.className !== 'failed') notice.textContent = '';

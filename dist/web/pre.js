@@ -1,16 +1,10 @@
 // Runs inside the game's script, before main: keeps the preference folder in the browser's
 // IndexedDB, starts sound on the player's first gesture and hands the page's renderer choice to SDL.
 
-// Browsers keep an audio context suspended until the page has had a key, a click or a touch.
+// SDL asks for this when it makes its own audio context; the page resumes it on the player's first
+// key, click or touch, as browsers require.
 function autoResumeAudioContext(context) {
-  var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart'];
-  var resume = function () {
-    if (context.state === 'running') return;
-    context.resume().then(function () {
-      gestures.forEach(function (name) { document.removeEventListener(name, resume, true); });
-    });
-  };
-  gestures.forEach(function (name) { document.addEventListener(name, resume, true); });
+  if (Module.resumeOnGesture) Module.resumeOnGesture(context);
 }
 
 // SDL's preference root: read from IndexedDB before main, so the saved scores are there when the

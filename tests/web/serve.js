@@ -17,8 +17,18 @@ const types = {
   '.json': 'application/json',
 };
 
+function pack(file, info) {
+  return [info.mtimeMs, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
+}
+
 function serve(root, port, ready) {
+  // Compressed ahead, as a static host's gzip_static would have it, so no first visit waits for it.
   const packed = new Map(); // path -> [modified time, gzip body]
+  for (const name of fs.readdirSync(root)) {
+    const file = path.join(root, name);
+    const info = fs.statSync(file);
+    if (info.isFile()) packed.set(file, pack(file, info));
+  }
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(root, path.normalize(name.endsWith('/') ? name + 'index.html' : name));
@@ -37,16 +47,19 @@ function serve(root, port, ready) {
         'X-Content-Type-Options': 'nosniff',
         'Vary': 'Accept-Encoding',
       };
-      let body = fs.readFileSync(file);
-      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        const known = packed.get(file);
-        if (!known || known[0] !== info.mtimeMs) packed.set(file, [info.mtimeMs, zlib.gzipSync(body, {level: 9})]);
-        body = packed.get(file)[1];
-        headers['Content-Encoding'] = 'gzip';
+      const send = (body) => {
+        headers['Content-Length'] = body.length;
+        response.writeHead(200, headers);
+        response.end(request.method === 'HEAD' ? undefined : body);
+      };
+      if (!/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        send(fs.readFileSync(file));
+        return;
       }
-      headers['Content-Length'] = body.length;
-      response.writeHead(200, headers);
-      response.end(request.method === 'HEAD' ? undefined : body);
+      headers['Content-Encoding'] = 'gzip';
+      let known = packed.get(file);
+      if (!known || known[0] !== info.mtimeMs) packed.set(file, known = pack(file, info));
+      send(known[1]);
     });
   });
   server.listen(port, '127.0.0.1', () => ready(server));
