@@ -101,6 +101,33 @@ async function playToNameEntry(page) {
   return false;
 }
 
+// Browsers without what the game needs: the page says so plainly, and without WebGL still plays.
+const lacking = [
+  {what: 'WebAssembly', init: () => { delete window.WebAssembly; }, notice: /needs WebAssembly/, plays: false},
+  {what: 'WebGL', notice: /no WebGL/, plays: true, init: () => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, options) {
+      return /webgl/.test(kind) ? null : getContext.call(this, kind, options);
+    };
+  }},
+];
+
+async function checkLacking(context, url) {
+  for (const {what, init, notice, plays} of lacking) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.addInitScript(init);
+    await page.goto(url);
+    if (plays) await page.waitForFunction(() => window.magpieFirstFrame !== undefined, null, {timeout: 20000});
+    const said = await page.textContent('#notice');
+    const lit = plays ? await look(page, await page.locator('#canvas').screenshot(), {lit: true}) : 0;
+    check(notice.test(said) && errors.length === 0 && (!plays || lit > 0.05),
+      `without ${what} the page says "${said}"` + (plays ? ' and shows the title' : ''));
+    await page.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const server = await new Promise((ready) => serve(site, 0, ready));
@@ -157,6 +184,7 @@ async function main() {
     await sleep(1000);
     await shot(page, 'web-5-hall-after-reload');
     check(errors.length === 0, 'no page error: ' + (errors.join('; ') || 'none'));
+    await checkLacking(context, url);
   } finally {
     await context.close();
     server.close();
