@@ -35,10 +35,20 @@
     return softwareGl.test(name) ? 'software' : '';
   }
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
-    if (canvas.requestFullscreen) canvas.requestFullscreen();
+  // Full screen is the page's to ask for, from inside the key or click that wants it; F11 never
+  // reaches the game, whose own switch is for a desktop window.
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (canvas.requestFullscreen) canvas.requestFullscreen().catch(function () {});
     canvas.focus();
-  });
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  window.addEventListener('keydown', function (event) {
+    if (event.key !== 'F11') return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!event.repeat) toggleFullscreen();
+  }, true);
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   fit();
@@ -90,5 +100,6 @@
   script.src = 'void-magpie.js';
   script.onerror = function () { fail('The game could not be loaded; reload the page to try again.'); };
   document.body.appendChild(script);
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   canvas.focus();
 })();
