@@ -64,8 +64,8 @@
     driver = 'software';
   }
 
-  // The game's sound reuses this context. Made now, it starts while the game downloads instead of
-  // delaying the first frame; it runs from the first key, click or touch, as browsers require.
+  // Browsers keep an audio context suspended until the page has had a key, a click or a touch;
+  // the game's is resumed by the first.
   var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart'];
   function resumeOnGesture(context) {
     var resume = function () {
@@ -76,16 +76,9 @@
     };
     gestures.forEach(function (name) { document.addEventListener(name, resume, true); });
   }
-  var Context = window.AudioContext || window.webkitAudioContext;
-  var sound = {};
-  if (Context) {
-    sound.audioContext = new Context();
-    resumeOnGesture(sound.audioContext);
-  }
 
   window.Module = {
     canvas: canvas,
-    SDL2: sound,
     resumeOnGesture: resumeOnGesture,
     renderDriver: driver,
     firstFrame: function () {

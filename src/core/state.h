@@ -36,6 +36,7 @@ struct State {
     double loopSeconds;          // time built up toward the interactive loop's next tick (shell)
     uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
     bool loopDrew;               // the interactive loop has drawn its first frame (shell)
+    bool audioPending;           // the sound is to be opened after the first frame (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio/device.h"
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/fullscreen.h"
@@ -53,13 +52,6 @@ static bool openRenderer(const Options* options) {
     return true;
 }
 
-// Sound is started on its own, after the video: a sound system or device that cannot start leaves the
-// game silent, said once, instead of keeping it from starting.
-static void openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) a.audioDevice = openAudioDevice(&a.audio);
-    if (!a.audioDevice) std::fprintf(stderr, "Playing without sound: %s\n", SDL_GetError());
-}
-
 static void enterTitle() {
     changeScene(SceneTitle);
     SDL_StopTextInput();
@@ -97,7 +89,10 @@ static bool startUp(const Options* options) {
     findDemo();
     loadSettings();
     a.activeLanguage = languageInUse(a.settings.language);
-    if (!options->mute) openAudio();
+    if (!options->mute) {
+        if (audioAfterFirstFrame) a.audioPending = true;
+        else openAudio();
+    }
     enterTitle();
     return true;
 }

@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "assets/textures.h"
+#include "audio/device.h"
 #include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
@@ -24,4 +27,11 @@ bool runFrame(double elapsed) {
 void finishPlaying() {
     if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
     save();
+}
+
+// Sound is started on its own, after the video: a sound system or device that cannot start leaves the
+// game silent, said once, instead of keeping it from starting.
+void openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) a.audioDevice = openAudioDevice(&a.audio);
+    if (!a.audioDevice) std::fprintf(stderr, "Playing without sound: %s\n", SDL_GetError());
 }

@@ -5,6 +5,8 @@
 #include "core/state.h"
 #include "frontend/event.h"
 
+const bool audioAfterFirstFrame = false;
+
 int runLoop() {
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     a.loopCounter = SDL_GetPerformanceCounter();

@@ -10,3 +10,8 @@ bool runFrame(double elapsed);
 // Leaves a game in progress, as Escape would, and saves the preferences and scores: what the
 // player's quitting does.
 void finishPlaying();
+// Opens the sound device; a system or device that cannot start leaves the game silent, said once.
+void openAudio();
+// Whether the loop opens the sound after its first frame rather than start-up doing it: in a page,
+// where making the audio output can take most of a second, so that the title is not kept waiting.
+extern const bool audioAfterFirstFrame;

@@ -7,6 +7,8 @@
 #include "frontend/event.h"
 #include "shell/loop.h"
 
+const bool audioAfterFirstFrame = true;
+
 static void iterate() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -21,6 +23,9 @@ static void iterate() {
     if (drew && !a.loopDrew) {
         a.loopDrew = true;
         EM_ASM(if (Module.firstFrame) Module.firstFrame());
+    } else if (a.audioPending) {
+        a.audioPending = false;
+        openAudio();
     }
     if (a.quitRequested) {
         a.quitRequested = false;
