@@ -14,7 +14,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-serve}
 case $mode in
   serve | --dist | --test) ;;
-  *) sed -n '8,11p' "$0" | sed 's/^# //' >&2; exit 1 ;;
+  *) sed -n '/^# Usage:/,/^#   --test/s/^# //p' "$0" >&2; exit 1 ;;
 esac
 native=${MAGPIE_NATIVE_BUILD:-$top/build}
 web=$top/build-web
