@@ -101,6 +101,25 @@ async function playToNameEntry(page) {
   return false;
 }
 
+// The renderer the address asks for is the one SDL is told to use, and either draws the title.
+const renderers = [
+  {query: '?renderer=software', driver: 'software'},
+  {query: '?renderer=accelerated', driver: ''}, // SDL's default: WebGL
+];
+
+async function checkRenderers(context, url) {
+  for (const {query, driver} of renderers) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await open(page, url + query);
+    const told = await page.evaluate(() => Module.renderDriver);
+    const lit = await look(page, await page.locator('#canvas').screenshot(), {lit: true});
+    check(told === driver && lit > 0.05 && errors.length === 0, `${query} draws the title with the driver "${told || 'default'}"`);
+    await page.close();
+  }
+}
+
 // Browsers without what the game needs: the page says so plainly, and without WebGL still plays.
 const lacking = [
   {what: 'WebAssembly', init: () => { delete window.WebAssembly; }, notice: /needs WebAssembly/, plays: false},
@@ -149,7 +168,8 @@ async function main() {
   try {
     const firstFrame = await open(page, url);
     const title = await shot(page, 'web-1-title');
-    check(await look(page, title, {lit: true}) > 0.05, 'the first frame shows the title');
+    const width = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width);
+    check(await look(page, title, {lit: true}) > 0.05 && width % 512 === 0, `the first frame shows the title, ${width} pixels wide`);
     const titleRate = await framesPerSecond(page, 3000);
     const firstVisit = bytes;
 
@@ -184,6 +204,7 @@ async function main() {
     await sleep(1000);
     await shot(page, 'web-5-hall-after-reload');
     check(errors.length === 0, 'no page error: ' + (errors.join('; ') || 'none'));
+    await checkRenderers(context, url);
     await checkLacking(context, url);
   } finally {
     await context.close();
