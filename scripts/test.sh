@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the start-up tests, whose packs are read on
 # a thread of their own, once more with ThreadSanitizer. Every build treats warnings as errors; the
 # long runs (ctest -L long) are left out. Then the fuzz targets: a clang build of their own, each
-# corpus replayed and each target fuzzed for 30 seconds. Last, the Windows zip under Wine.
+# corpus replayed and each target fuzzed for 30 seconds. Then the Windows zip under Wine, and last
+# the browser build in headless Chromium.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -31,3 +32,6 @@ cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
 
 # The Windows zip, cross-built with MinGW and tested under Wine.
 "$top/scripts/windows.sh" --test
+
+# The browser build, driven in headless Chromium.
+"$top/scripts/web.sh" --test

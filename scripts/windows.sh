@@ -22,36 +22,10 @@ $testing && need+=(wine64 xvfb xauth xdotool unzip)
 . "$top/scripts/install-missing.sh"
 installMissing "${need[@]}" > /dev/null
 
-# Debian's source of SDL, fetched once. Its archive is the one the machine installs from, so the
-# source lines are the existing Debian binary lines with their type changed.
-sources=$cache/sources
-mkdir -p "$sources"
-if ! ls "$sources"/libsdl2_*.dsc > /dev/null 2>&1; then
-  if ! (cd "$sources" && apt-get source --download-only -qq libsdl2 > /dev/null 2>&1); then
-    if [ "$(id -u)" -ne 0 ]; then
-      echo "apt has no source lines for Debian; add deb-src lines for your archive, run apt-get update, then" >&2
-      echo "run this again" >&2
-      exit 1
-    fi
-    # deb822 files, then one-line lists.
-    list=/etc/apt/sources.list.d/void-magpie-sources
-    for file in /etc/apt/sources.list.d/*.sources; do
-      [ "$file" = "$list.sources" ] || awk 'BEGIN { RS = ""; ORS = "\n\n" }
-        /(^|\n)Types:[^\n]*deb/ && /(^|\n)URIs:[^\n]*\/debian/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$file"
-    done > "$list.sources"
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      if [ -f "$file" ] && [ "$file" != "$list.list" ]; then sed -n 's|^deb \(.*/debian.*\)|deb-src \1|p' "$file"; fi
-    done > "$list.list"
-    for file in "$list.sources" "$list.list"; do
-      [ -s "$file" ] || rm "$file"
-    done
-    apt-get update -qq
-    (cd "$sources" && apt-get source --download-only -qq libsdl2 > /dev/null)
-  fi
-fi
-dsc=$(ls "$sources"/libsdl2_*.dsc | sort -V | tail -n 1)
-version=$(basename "$dsc" .dsc)
-version=${version#libsdl2_}
+# Debian's source of SDL, fetched once.
+. "$top/scripts/debian-source.sh"
+dsc=$(fetchSource "$cache/sources" libsdl2)
+version=$(sourceVersion "$dsc")
 
 # SDL for MinGW, static, named by its version and the compiler's so that an upgrade of either
 # builds it anew.

@@ -22,6 +22,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include "assets/browser_store.h"
+#endif
 
 char* filePath(const char* folder, const char* name) {
     size_t folderLength = folder ? std::strlen(folder) : 0;
@@ -243,7 +246,12 @@ static void closeDescriptor(int descriptor) {
 
 bool fileReplace(const char* from, const char* to) {
     if (!usable(from) || !usable(to) || std::rename(from, to) != 0) return false;
-    return syncFolderOf(to);
+    if (!syncFolderOf(to)) return false;
+#ifdef __EMSCRIPTEN__
+    // In a page the disk is the browser's storage, which sees the folder only when it is copied.
+    keepInBrowser();
+#endif
+    return true;
 }
 
 void fileRemove(const char* path) {

@@ -36,6 +36,11 @@ struct State {
     PlayOptions options;         // the options kept in options.txt (persistence)
     bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
+    double loopSeconds;          // time built up toward the interactive loop's next tick (shell)
+    uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
+    bool loopDrew;               // the interactive loop has drawn its first frame (shell)
+    bool audioPending;           // the sound is to be opened after the first frame (shell)
+    bool savesRead;              // the preferences, scores and options have been read (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points

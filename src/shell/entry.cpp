@@ -4,12 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/textures.h"
-#include "audio/device.h"
 #include "core/state.h"
 #include "core/version.h"
-#include "frontend/draw.h"
-#include "frontend/event.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "game/scene.h"
@@ -21,16 +17,15 @@
 #include "persist/settings.h"
 #include "replay/replay_format.h"
 #include "replay/verify.h"
-#include "shell/cursor.h"
 #include "shell/display.h"
 #include "shell/icon.h"
 #include "shell/locate.h"
+#include "shell/loop.h"
 #include "shell/options.h"
 #include "shell/pacing.h"
 #include "shell/packs.h"
 #include "shell/renderer.h"
 #include "shell/smoke.h"
-#include "shell/tick.h"
 #include "shell/usage.h"
 #include "text/language.h"
 
@@ -59,13 +54,6 @@ static bool openRenderer(const Options* options) {
     return true;
 }
 
-// Sound is started on its own, after the video: a sound system or device that cannot start leaves the
-// game silent, said once, instead of keeping it from starting.
-static void openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) a.audioDevice = openAudioDevice(&a.audio);
-    if (!a.audioDevice) std::fprintf(stderr, "Playing without sound: %s\n", SDL_GetError());
-}
-
 static void enterTitle() {
     changeScene(SceneTitle);
     SDL_StopTextInput();
@@ -88,54 +76,41 @@ static void findDemo() {
     SDL_free(base);
 }
 
-static bool startUp(const Options* options) {
-    if (!openWindow(options) || !openRenderer(options) || !loadPacks()) return false;
-    setWindowIcon();
+// The preference folder and the files saved in it need nothing from the packs, so they are read
+// while the packs still are; a quit during the start-up then saves and warns as any other quit does.
+static void readSaves(const Options* options) {
     if (!options->smoke) {
         a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
         if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
+    }
+    loadSettings();
+    loadOptions();
+    a.savesRead = true;
+}
+
+static bool startUp(const Options* options) {
+    if (!openWindow(options) || !openRenderer(options)) return false;
+    readSaves(options);
+    if (!loadPacks()) return false;
+    setWindowIcon();
+    if (!options->smoke) {
         // Controllers and full screen belong to play by a person; the hidden smoke run has neither.
         char* base = SDL_GetBasePath();
         startPads(openOptionalFile(base, "gamecontrollerdb.txt", MostMappingBytes, "The controller mappings file"));
         SDL_free(base);
     }
     findDemo();
-    loadSettings();
-    loadOptions();
     // The command line decides for this run only; what is remembered stays as it was.
     bool full = options->fullscreen || (a.options.fullscreen && !options->windowed);
     if (!options->smoke && full) setFullscreen(true);
     applyVolumes();
     a.activeLanguage = languageInUse(a.settings.language);
-    if (!options->mute) openAudio();
+    if (!options->mute) {
+        if (audioAfterFirstFrame) a.audioPending = true;
+        else openAudio();
+    }
     enterTitle();
     return true;
-}
-
-static int runLoop() {
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double accumulated = 0.0;
-    while (!a.quitRequested) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) event(&e);
-        Uint64 now = SDL_GetPerformanceCounter();
-        int ticks = takeTicks(&accumulated, static_cast<double>(now - last) / frequency);
-        if (ticks == 0) {
-            SDL_Delay(1);
-        } else {
-            for (int i = 0; i < ticks; i++) tick();
-            followCursor();
-            if (a.settings.grayscale) makeGrayTwins();
-            draw();
-        }
-        last = now;
-    }
-    // Closing the window in the middle of a game leaves it, as Escape would.
-    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
-    save();
-    saveOptions();
-    return 0;
 }
 
 static void shutDown() {
@@ -192,6 +167,7 @@ int SDL_main(int argc, char* argv[]) {
         else if (!options.replayFile || startWatching(options.replayFile, "", false, false)) status = runLoop();
     } else if (a.quitRequested) {
         status = 0; // asked to quit while the packs were read
+        if (a.savesRead && !options.smoke) finishPlaying();
     }
     shutDown();
     return status;

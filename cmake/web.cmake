@@ -1,0 +1,47 @@
+# The browser game, built with Emscripten (scripts/web.sh): the same library as the desktop's, the
+# web page's own loop, and the packs of a native build preloaded into the page's file system, where
+# SDL_GetBasePath() ("/") finds them.
+set(MAGPIE_NATIVE_BUILD "" CACHE PATH "A native build folder of this tree, whose packs the browser build takes")
+if(NOT MAGPIE_NATIVE_BUILD)
+  message(FATAL_ERROR "Name a native build folder with -DMAGPIE_NATIVE_BUILD=... (scripts/web.sh does)")
+endif()
+
+# A static SDL exports only SDL2::SDL2-static; the game's library links SDL2::SDL2.
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 INTERFACE IMPORTED)
+  set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES SDL2::SDL2-static)
+endif()
+
+set(MAGPIE_WEB ${CMAKE_SOURCE_DIR}/dist/web)
+set(MAGPIE_PRELOADED void-magpie.dat cartoon.dat.gz demo.vmr)
+set(MAGPIE_PRELOAD_OPTIONS)
+set(MAGPIE_PRELOAD_FILES)
+foreach(file ${MAGPIE_PRELOADED})
+  list(APPEND MAGPIE_PRELOAD_OPTIONS "SHELL:--preload-file ${MAGPIE_NATIVE_BUILD}/${file}@/${file}")
+  list(APPEND MAGPIE_PRELOAD_FILES ${MAGPIE_NATIVE_BUILD}/${file})
+endforeach()
+
+add_executable(void-magpie src/shell/main.cpp)
+target_link_libraries(void-magpie PRIVATE magpie)
+set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js
+  LINK_DEPENDS "${MAGPIE_WEB}/pre.js;${MAGPIE_WEB}/library.json;${MAGPIE_PRELOAD_FILES}")
+# The page is our own (dist/web/index.html), so only the script, the WebAssembly and the packs'
+# data file are made here. This Emscripten's SDL 2 expects two of its runtime's helpers that it no
+# longer includes unasked: dynCall comes from the list in library.json, autoResumeAudioContext from
+# pre.js, which also keeps the preference folder in the browser's IndexedDB.
+target_link_options(void-magpie PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS]"
+  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${MAGPIE_WEB}/library.json"
+  "SHELL:--pre-js ${MAGPIE_WEB}/pre.js" -lidbfs.js
+  ${MAGPIE_PRELOAD_OPTIONS})
+
+# The page and its icon beside the game, so the build folder is the site.
+foreach(file index.html page.js page.css)
+  configure_file(${MAGPIE_WEB}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${MAGPIE_NATIVE_BUILD}/icons/void-magpie-64.png ${CMAKE_BINARY_DIR}/icon.png
+  DEPENDS ${MAGPIE_NATIVE_BUILD}/icons/void-magpie-64.png
+  COMMENT "Taking the icon from the native build"
+  VERBATIM)
+add_custom_target(icon ALL DEPENDS ${CMAKE_BINARY_DIR}/icon.png)

@@ -1,0 +1,98 @@
+// The page around the game: sizes the canvas in whole steps, chooses the renderer, offers full
+// screen and says plainly when the browser lacks what the game needs.
+'use strict';
+(function () {
+  var canvas = document.getElementById('canvas');
+  var notice = document.getElementById('notice');
+  var Width = 512, Height = 384;
+
+  function fail(text) {
+    notice.textContent = text;
+    notice.className = 'failed';
+  }
+
+  // The largest whole multiple of the screen that fits between the header and the footer.
+  function fit() {
+    if (document.fullscreenElement) return;
+    var main = canvas.parentElement;
+    var room = main.clientHeight - notice.offsetHeight;
+    var scale = Math.max(1, Math.floor(Math.min(main.clientWidth / Width, room / Height)));
+    canvas.style.width = Width * scale + 'px';
+    canvas.style.height = Height * scale + 'px';
+  }
+
+  // A software WebGL (what a browser without a usable GPU falls back on) draws the accelerated
+  // renderer's frames slower than SDL's own software renderer does.
+  var softwareGl = /swiftshader|llvmpipe|softpipe|software/i;
+  function chooseRenderer() {
+    var asked = new URLSearchParams(location.search).get('renderer');
+    if (asked === 'software') return 'software';
+    if (asked === 'accelerated') return '';
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return null;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+    return softwareGl.test(name) ? 'software' : '';
+  }
+
+  // Full screen is the page's to ask for, from inside the key or click that wants it; F11 never
+  // reaches the game, whose own switch is for a desktop window.
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (canvas.requestFullscreen) canvas.requestFullscreen().catch(function () {});
+    canvas.focus();
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  window.addEventListener('keydown', function (event) {
+    if (event.key !== 'F11') return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!event.repeat) toggleFullscreen();
+  }, true);
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Void Magpie needs WebAssembly, which this browser does not offer or has switched off. ' +
+         'A current Firefox, Chromium or Safari runs it.');
+    return;
+  }
+  var driver = chooseRenderer();
+  if (driver === null) {
+    fail('This browser has no WebGL, so the game draws without it, which may be slower.');
+    driver = 'software';
+  }
+
+  // Browsers keep an audio context suspended until the page has had a key, a click or a touch;
+  // the game's is resumed by the first.
+  var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart'];
+  function resumeOnGesture(context) {
+    var resume = function () {
+      if (context.state === 'running') return;
+      context.resume().then(function () {
+        gestures.forEach(function (name) { document.removeEventListener(name, resume, true); });
+      });
+    };
+    gestures.forEach(function (name) { document.addEventListener(name, resume, true); });
+  }
+
+  window.Module = {
+    canvas: canvas,
+    resumeOnGesture: resumeOnGesture,
+    renderDriver: driver,
+    firstFrame: function () {
+      if (notice.className !== 'failed') notice.textContent = '';
+      window.magpieFirstFrame = performance.now();
+      fit();
+    },
+    printErr: function (text) { console.warn(text); },
+    onAbort: function (what) { fail('Void Magpie stopped: ' + what); }
+  };
+  var script = document.createElement('script');
+  script.src = 'void-magpie.js';
+  script.onerror = function () { fail('The game could not be loaded; reload the page to try again.'); };
+  document.body.appendChild(script);
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  canvas.focus();
+})();

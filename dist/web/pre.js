@@ -1,0 +1,44 @@
+// Runs inside the game's script, before main: keeps the preference folder in the browser's
+// IndexedDB, starts sound on the player's first gesture and hands the page's renderer choice to SDL.
+
+// SDL asks for this when it makes its own audio context; the page resumes it on the player's first
+// key, click or touch, as browsers require.
+function autoResumeAudioContext(context) {
+  if (Module.resumeOnGesture) Module.resumeOnGesture(context);
+}
+
+// SDL's preference root: read from IndexedDB before main, so the saved scores are there when the
+// game asks for them.
+Module.preRun = [].concat(Module.preRun || []);
+Module.preRun.push(function () {
+  FS.mkdir('/libsdl');
+  FS.mount(IDBFS, {}, '/libsdl');
+  addRunDependency('preferences');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('Void Magpie: the saved preferences could not be read', error);
+    removeRunDependency('preferences');
+  });
+  if (Module.renderDriver) ENV.SDL_RENDER_DRIVER = Module.renderDriver;
+});
+
+// After each save: one copy to IndexedDB at a time, and one more when a save came in meanwhile.
+Module.preferencesStored = 0;
+(function () {
+  var storing = false, again = false;
+  Module.keepPreferences = function () {
+    if (storing) {
+      again = true;
+      return;
+    }
+    storing = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.warn('Void Magpie: the preferences could not be stored', error);
+      else Module.preferencesStored++;
+      storing = false;
+      if (again) {
+        again = false;
+        Module.keepPreferences();
+      }
+    });
+  };
+})();

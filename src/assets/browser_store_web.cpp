@@ -1,0 +1,7 @@
+#include "assets/browser_store.h"
+
+#include <emscripten.h>
+
+void keepInBrowser() {
+    EM_ASM(Module.keepPreferences());
+}

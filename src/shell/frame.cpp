@@ -1,0 +1,39 @@
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "assets/textures.h"
+#include "audio/device.h"
+#include "core/state.h"
+#include "frontend/draw.h"
+#include "frontend/event.h"
+#include "game/scene.h"
+#include "persist/options.h"
+#include "persist/settings.h"
+#include "shell/cursor.h"
+#include "shell/loop.h"
+#include "shell/pacing.h"
+#include "shell/tick.h"
+
+bool runFrame(double elapsed) {
+    int ticks = takeTicks(&a.loopSeconds, elapsed);
+    if (ticks == 0) return false;
+    for (int i = 0; i < ticks; i++) tick();
+    followCursor();
+    if (a.settings.grayscale) makeGrayTwins();
+    draw();
+    return true;
+}
+
+void finishPlaying() {
+    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
+    save();
+    saveOptions();
+}
+
+// Sound is started on its own, after the video: a sound system or device that cannot start leaves the
+// game silent, said once, instead of keeping it from starting.
+void openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) a.audioDevice = openAudioDevice(&a.audio);
+    if (!a.audioDevice) std::fprintf(stderr, "Playing without sound: %s\n", SDL_GetError());
+}

@@ -1,0 +1,24 @@
+#include "shell/loop.h"
+
+#include <SDL.h>
+
+#include "core/state.h"
+#include "frontend/event.h"
+
+const bool audioAfterFirstFrame = false;
+
+int runLoop() {
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    a.loopCounter = SDL_GetPerformanceCounter();
+    a.loopSeconds = 0.0;
+    while (!a.quitRequested) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) event(&e);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (!runFrame(static_cast<double>(now - a.loopCounter) / frequency)) SDL_Delay(1);
+        a.loopCounter = now;
+    }
+    // Closing the window in the middle of a game leaves it, as Escape would.
+    finishPlaying();
+    return 0;
+}

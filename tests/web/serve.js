@@ -1,0 +1,75 @@
+// Serves a folder on 127.0.0.1 the way a static host would: the right types (WebAssembly compiles
+// while it downloads only as application/wasm), gzip for whoever accepts it, nothing cached stale.
+// Usage: node serve.js FOLDER [PORT]; port 0 picks a free one. Prints the address when it listens.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.json': 'application/json',
+};
+
+function pack(file, info) {
+  return [info.mtimeMs, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
+}
+
+function serve(root, port, ready) {
+  // Compressed ahead, as a static host's gzip_static would have it, so no first visit waits for it.
+  const packed = new Map(); // path -> [modified time, gzip body]
+  for (const name of fs.readdirSync(root)) {
+    const file = path.join(root, name);
+    const info = fs.statSync(file);
+    if (info.isFile()) packed.set(file, pack(file, info));
+  }
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(root, path.normalize(name.endsWith('/') ? name + 'index.html' : name));
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.stat(file, (error, info) => {
+      if (error || !info.isFile()) {
+        response.writeHead(404, {'Content-Type': 'text/plain'}).end('Not found\n');
+        return;
+      }
+      const headers = {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        'X-Content-Type-Options': 'nosniff',
+        'Vary': 'Accept-Encoding',
+      };
+      const send = (body) => {
+        headers['Content-Length'] = body.length;
+        response.writeHead(200, headers);
+        response.end(request.method === 'HEAD' ? undefined : body);
+      };
+      if (!/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        send(fs.readFileSync(file));
+        return;
+      }
+      headers['Content-Encoding'] = 'gzip';
+      let known = packed.get(file);
+      if (!known || known[0] !== info.mtimeMs) packed.set(file, known = pack(file, info));
+      send(known[1]);
+    });
+  });
+  server.listen(port, '127.0.0.1', () => ready(server));
+  return server;
+}
+
+if (require.main === module) {
+  const root = path.resolve(process.argv[2] || '.');
+  serve(root, Number(process.argv[3] || 8060), (server) => {
+    console.log(`Serving ${root} on http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
+  });
+}
+module.exports = {serve};
