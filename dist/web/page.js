@@ -37,10 +37,19 @@
 
   // Full screen is the page's to ask for, from inside the key or click that wants it; F11 never
   // reaches the game, whose own switch is for a desktop window.
-  function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (canvas.requestFullscreen) canvas.requestFullscreen().catch(function () {});
+  // fullscreenWanted is what the game's options show: the request's answer comes later.
+  var fullscreenWanted = false;
+  function setFullscreen(on) {
+    if (on === !!document.fullscreenElement) return 1;
+    fullscreenWanted = on;
+    if (!on) document.exitFullscreen().catch(function () {});
+    else if (canvas.requestFullscreen) canvas.requestFullscreen().catch(function () { fullscreenWanted = false; });
+    else fullscreenWanted = false;
     canvas.focus();
+    return fullscreenWanted === on ? 1 : 0;
+  }
+  function toggleFullscreen() {
+    setFullscreen(!document.fullscreenElement);
   }
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   window.addEventListener('keydown', function (event) {
@@ -50,7 +59,10 @@
     if (!event.repeat) toggleFullscreen();
   }, true);
   window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
+  document.addEventListener('fullscreenchange', function () {
+    fullscreenWanted = !!document.fullscreenElement;
+    fit();
+  });
   fit();
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -81,6 +93,8 @@
     canvas: canvas,
     resumeOnGesture: resumeOnGesture,
     renderDriver: driver,
+    setFullscreen: setFullscreen,
+    fullscreenWanted: function () { return fullscreenWanted; },
     firstFrame: function () {
       if (notice.className !== 'failed') notice.textContent = '';
       window.magpieFirstFrame = performance.now();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/state.h"
+#include "frontend/window_mode.h"
 #include "persist/options.h"
 
 int32_t wholeSteps(int32_t w, int32_t h) {
@@ -39,12 +40,12 @@ static void scaleForScreen(bool on) {
 
 void setFullscreen(bool on) {
     if (!a.window) return;
-    if (SDL_SetWindowFullscreen(a.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    if (!switchWindowMode(a.window, on)) return;
     if (a.renderer) scaleForScreen(on);
 }
 
 bool fullscreenNow() {
-    return a.window && (SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return a.window && windowModeFull(a.window);
 }
 
 void toggleFullscreen() {

@@ -1,4 +1,4 @@
-// Desktop full screen, toggled by F11, the options or the command line, and how the picture is
+// Full screen, toggled by F11, the options or the command line, and how the picture is
 // scaled to the screen.
 #pragma once
 #include <cstdint>
