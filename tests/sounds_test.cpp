@@ -32,7 +32,7 @@ TEST_F(SoundsTest, EffectsWriteTheirNotesIntoTheirVoice) {
     for (const Case& c : cases) {
         resetState();
         fillRampWaveforms();
-        std::memset(&a.audio, 0x11, sizeof a.audio); // whatever was playing before
+        std::memset(a.audio.voices, 0x11, sizeof a.audio.voices); // whatever was playing before
         Audio before = a.audio;
         audioEffect(&a.audio, c.id);
         const Voice& voice = a.audio.voices[c.voice];
