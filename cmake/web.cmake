@@ -1,16 +1,7 @@
 # The browser game, built with Emscripten (scripts/web.sh): the same library as the desktop's, the
 # web page's own loop, and the packs of a native build preloaded into the page's file system, where
 # SDL_GetBasePath() ("/") finds them.
-set(MAGPIE_NATIVE_BUILD "" CACHE PATH "A native build folder of this tree, whose packs the browser build takes")
-if(NOT MAGPIE_NATIVE_BUILD)
-  message(FATAL_ERROR "Name a native build folder with -DMAGPIE_NATIVE_BUILD=... (scripts/web.sh does)")
-endif()
-
-# A static SDL exports only SDL2::SDL2-static; the game's library links SDL2::SDL2.
-if(NOT TARGET SDL2::SDL2)
-  add_library(SDL2::SDL2 INTERFACE IMPORTED)
-  set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES SDL2::SDL2-static)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 
 set(MAGPIE_WEB ${CMAKE_SOURCE_DIR}/dist/web)
 set(MAGPIE_PRELOADED void-magpie.dat cartoon.dat.gz demo.vmr)

@@ -1,16 +1,6 @@
 # The Windows game, cross-built with MinGW (cmake/mingw-w64.cmake): one static executable of the
-# windowed subsystem, with SDL's WinMain, our icon and a version resource. The pack builder needs the
-# host's cairo, so the packs and icons come from a native build of the same tree.
-set(MAGPIE_NATIVE_BUILD "" CACHE PATH "A native build folder of this tree, whose packs and icons the Windows build takes")
-if(NOT MAGPIE_NATIVE_BUILD)
-  message(FATAL_ERROR "Name a native build folder with -DMAGPIE_NATIVE_BUILD=... (scripts/windows.sh does)")
-endif()
-
-# A static SDL exports only SDL2::SDL2-static; the game's library links SDL2::SDL2.
-if(NOT TARGET SDL2::SDL2)
-  add_library(SDL2::SDL2 INTERFACE IMPORTED)
-  set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES SDL2::SDL2-static)
-endif()
+# windowed subsystem, with SDL's WinMain, our icon and a version resource.
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 # libstdc++, libgcc and winpthreads go inside every program, so only Windows' own DLLs are needed.
 target_link_options(magpie_flags INTERFACE -static)
 

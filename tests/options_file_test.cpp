@@ -11,17 +11,7 @@
 
 namespace {
 
-class OptionsFile : public TempDirTest {
-protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        a.prefPath = dir.data();
-    }
-    void TearDown() override {
-        a.prefPath = nullptr;
-        TempDirTest::TearDown();
-    }
-};
+class OptionsFile : public PrefFolderTest {};
 
 std::string describe(const PlayOptions& o) {
     return "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) + " full " +

@@ -74,16 +74,11 @@ std::string manyEntries(std::vector<Entry>* best) {
     return file;
 }
 
-class SaveFiles : public TempDirTest {
+class SaveFiles : public PrefFolderTest {
 protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        a.prefPath = dir.data();
-    }
     void TearDown() override {
-        a.prefPath = nullptr;
         chmod(dir.c_str(), 0700);
-        TempDirTest::TearDown();
+        PrefFolderTest::TearDown();
     }
 };
 

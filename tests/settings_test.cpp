@@ -30,12 +30,8 @@ struct Header {
 const Header defaults = {{1, 1, 0, 0, 29, 27, 44, 0}};
 const char* munze = "VM2 1 1 0 0 29 27 44\n1234 5 M\xC3\x9CNZE\n";
 
-class SettingsTest : public TempDirTest {
+class SettingsTest : public PrefFolderTest {
 protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        a.prefPath = dir.data();
-    }
 
     void loadFrom(const std::string& bytes) {
         writeBytes(path("arcade.txt"), bytes);

@@ -1,5 +1,7 @@
 #include "support/tempdir.h"
 
+#include "core/state.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,4 +74,14 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 bool fileExists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(path), ignored));
+}
+
+void PrefFolderTest::SetUp() {
+    TempDirTest::SetUp();
+    a.prefPath = dir.data();
+}
+
+void PrefFolderTest::TearDown() {
+    a.prefPath = nullptr;
+    TempDirTest::TearDown();
 }

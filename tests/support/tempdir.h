@@ -13,6 +13,13 @@ protected:
     std::string path(const std::string& name) const { return dir + name; }
 };
 
+// The temporary folder as the game's preference folder, where it reads and saves its files.
+class PrefFolderTest : public TempDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // The whole file as bytes; empty when it cannot be read.
 std::string readBytes(const std::string& path);
 // Replaces the file with these bytes, bypassing the game's own file access.

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# The executable alone, without its packs: one line on the console and status 1.
-# Usage (with WINEPREFIX and MAGPIE_WINE set): alone.sh void-magpie.exe
+# The executable alone, without its packs, for a player who has not played yet: one line on the
+# console and status 1. The preference files come first at start-up, and a player with a hall of fame
+# but no options file would get a line about that too, so the test user's are cleared first.
+# Usage (with WINEPREFIX and MAGPIE_WINE set): alone.sh void-magpie.exe user
 set -u
+prefs="$WINEPREFIX/drive_c/users/$2/AppData/Roaming/Void Magpie/Void Magpie"
+rm -f "$prefs/arcade.txt" "$prefs/options.txt"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/"

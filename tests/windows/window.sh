@@ -12,10 +12,16 @@ rm -f "$saved"
 unzip -q "$zip" -d "$work"
 game=$(ls -d "$work"/*/void-magpie.exe)
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+# A Wine server left running by an earlier program serves windows on the display it started with, or
+# none; the game's must start its own, on this virtual display.
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$wineserver" -k 2> /dev/null
+"$wineserver" -w 2> /dev/null
 "$MAGPIE_WINE" "$game" --mute &
 pid=$!
 end() { kill -KILL "$pid" 2>/dev/null; rm -rf "$work"; echo "$*"; exit 1; }
-window=$(timeout 60 xdotool search --sync --name '^Void Magpie$' | head -n 1)
+# Hang guards, not speed checks: Wine's first window on a busy machine can take a while.
+window=$(timeout 180 xdotool search --sync --name '^Void Magpie$' | head -n 1)
 [ -n "$window" ] || end "no window titled Void Magpie appeared"
 # The close must come once the title is drawn: one that comes while the packs are still read ends
 # the start-up with nothing changed and so nothing saved.
