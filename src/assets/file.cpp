@@ -354,3 +354,17 @@ bool fileCommit(FILE* stream) {
     bool written = std::fflush(stream) == 0 && !std::ferror(stream) && syncStream(stream);
     return std::fclose(stream) == 0 && written;
 }
+
+bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FILE*, const void*), const void* data) {
+    errno = 0;
+    FILE* file = fileCreate(temporary);
+    bool saved = false;
+    if (file) {
+        bool written = write(file, data);
+        saved = fileCommit(file) && written && fileReplace(temporary, target);
+    }
+    int reason = errno;
+    if (file && !saved) fileRemove(temporary);
+    errno = reason;
+    return saved;
+}

@@ -38,6 +38,10 @@ bool filePresent(const char* path);
 // Creates a new, empty file for writing, first removing whatever file or link stands at path, so the
 // data never goes through a link left there; none on failure, with errno set.
 FILE* fileCreate(const char* path);
+// Writes target so that a crash leaves the old file or the new one, never a part: write fills a fresh
+// temporary file, which reaches the disk before it replaces target in one step. On failure the
+// temporary goes and the result is false, with errno the first error's number (0 when none was set).
+bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FILE*, const void*), const void* data);
 
 enum LockOutcome {
     LockTaken,  // this process holds the lock

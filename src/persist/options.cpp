@@ -179,17 +179,13 @@ static void tellOptionsFailure(int reason) {
                  reason ? std::strerror(reason) : "the file could not be written");
 }
 
+static bool writeOptionsData(FILE* file, const void* o) {
+    return writeOptions(file, static_cast<const PlayOptions*>(o));
+}
+
 static bool writeFile(const OptionPaths* paths, const PlayOptions* o) {
-    errno = 0;
-    FILE* file = fileCreate(paths->temporary);
-    bool saved = false;
-    if (file) {
-        bool written = writeOptions(file, o);
-        saved = fileCommit(file) && written && fileReplace(paths->temporary, paths->target);
-    }
-    int reason = errno;
-    if (file && !saved) fileRemove(paths->temporary);
-    if (!saved) tellOptionsFailure(reason);
+    bool saved = fileWriteWhole(paths->temporary, paths->target, writeOptionsData, o);
+    if (!saved) tellOptionsFailure(errno);
     return saved;
 }
 

@@ -226,18 +226,13 @@ void loadSettings() {
 // Writes the settings through a fresh temporary file that reaches the disk before it replaces the old
 // one: with delayed allocation a crash soon after the rename could otherwise leave an empty file and lose
 // the whole hall of fame. On failure the temporary file goes and the reason is said once.
+static bool writeSettingsData(FILE* file, const void* s) {
+    return writeTo(file, static_cast<const Settings*>(s));
+}
+
 static bool writeFile(const SavePaths* paths, const Settings* s) {
-    errno = 0;
-    FILE* file = fileCreate(paths->temporary);
-    bool saved = false;
-    if (file) {
-        bool written = writeTo(file, s);
-        bool committed = fileCommit(file) && written;
-        saved = committed && fileReplace(paths->temporary, paths->target);
-    }
-    int reason = errno;
-    if (file && !saved) fileRemove(paths->temporary);
-    if (!saved) tellSaveFailure(reason);
+    bool saved = fileWriteWhole(paths->temporary, paths->target, writeSettingsData, s);
+    if (!saved) tellSaveFailure(errno);
     return saved;
 }
 

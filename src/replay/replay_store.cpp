@@ -33,19 +33,17 @@ bool loadReplay(const char* path, Recording* recording, char* version, size_t ro
     return false;
 }
 
+static bool writeEncoded(FILE* file, const void* size) {
+    size_t bytes = *static_cast<const size_t*>(size);
+    return std::fwrite(fileBytes, 1, bytes, file) == bytes;
+}
+
 bool saveReplay(const char* folder, const char* name, const Recording* recording, const char* version) {
     size_t size = encodeReplay(recording, version, fileBytes, sizeof fileBytes);
     if (!folder || size == 0) return false;
     char* path = filePath(folder, name);
     char* temporary = filePath(folder, "replay.new");
-    bool saved = false;
-    if (path && temporary) {
-        FILE* file = fileOpen(temporary, "wb");
-        saved = file && std::fwrite(fileBytes, 1, size, file) == size;
-        if (file) saved = fileCommit(file) && saved;
-        saved = saved && fileReplace(temporary, path);
-        if (!saved) fileRemove(temporary);
-    }
+    bool saved = path && temporary && fileWriteWhole(temporary, path, writeEncoded, &size);
     std::free(path);
     std::free(temporary);
     return saved;
