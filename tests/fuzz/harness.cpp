@@ -13,6 +13,12 @@
 #include "support/packwriter.h"
 
 // The resource pack's facts, which every input is checked against.
+void expect(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
 static PackFacts classicFacts;
 
 void cartoonStart() {

@@ -8,12 +8,6 @@
 #include "fuzz/harness.h"
 #include "persist/options.h"
 
-static void expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "options: %s\n", what);
-    std::abort();
-}
-
 static void check(const PlayOptions& o) {
     // A bool's byte other than 0 or 1 is undefined; look at the bytes themselves.
     const bool* flags[] = {&o.fullscreen, &o.rumble};

@@ -13,12 +13,6 @@
 #include "replay/replay_file.h"
 #include "replay/verify.h"
 
-static void expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "replay: %s\n", what);
-    std::abort();
-}
-
 static Recording run, again;
 static Game game;
 static std::vector<uint8_t> written(ReplayMostFileBytes);

@@ -13,12 +13,6 @@
 #include "fuzz/harness.h"
 #include "persist/settings.h"
 
-static void expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "settings: %s\n", what);
-    std::abort();
-}
-
 static bool emptyEntry(const HighScore& entry) {
     static const HighScore empty = {};
     return std::memcmp(&entry, &empty, sizeof entry) == 0;

@@ -10,12 +10,6 @@
 #include "text/font.h"
 #include "text/utf8.h"
 
-static void expect(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "utf8: %s\n", what);
-    std::abort();
-}
-
 // The shortest UTF-8 form of a code point; its length.
 static int encode(uint32_t value, unsigned char* out) {
     if (value < 0x80) {
