@@ -40,7 +40,6 @@ struct State {
     uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
     bool loopDrew;               // the interactive loop has drawn its first frame (shell)
     bool audioPending;           // the sound is to be opened after the first frame (shell)
-    bool savesRead;              // the preferences, scores and options have been read (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points

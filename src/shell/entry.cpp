@@ -85,7 +85,6 @@ static void readSaves(const Options* options) {
     }
     loadSettings();
     loadOptions();
-    a.savesRead = true;
 }
 
 static bool startUp(const Options* options) {
@@ -166,8 +165,9 @@ int SDL_main(int argc, char* argv[]) {
         if (options.smoke) status = runSmoke(&options);
         else if (!options.replayFile || startWatching(options.replayFile, "", false, false)) status = runLoop();
     } else if (a.quitRequested) {
-        status = 0; // asked to quit while the packs were read
-        if (a.savesRead && !options.smoke) finishPlaying();
+        // Asked to quit while the packs were read, and so after the saves were: a quit like any other.
+        status = 0;
+        if (!options.smoke) finishPlaying();
     }
     shutDown();
     return status;
