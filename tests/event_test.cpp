@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/event.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "support/input.h"
 #include "text/language.h"
 

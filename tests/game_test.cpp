@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "frontend/screen_table.h"
 #include "game/scene.h"
 
 TEST(Game, RandomBelowIsXorshift) {
@@ -23,9 +24,10 @@ TEST(Scene, InPlayFromHyperspaceToShipLost) {
 TEST(Scene, RowsAgreeWithEachOther) {
     for (int32_t value = 0; value < Scenes; value++) {
         const SceneRow* row = sceneRow(value);
+        const ScreenRow* shown = screenRow(value);
         EXPECT_TRUE(!row->pausable || row->inPlay) << value;
-        EXPECT_TRUE(row->box == BoxNone || row->screen == ScreenPlay) << value;
-        EXPECT_TRUE(row->stars != StarsByPlayClock || row->inPlay) << value;
+        EXPECT_TRUE(shown->box == BoxNone || shown->screen == ScreenPlay) << value;
+        EXPECT_TRUE(shown->stars != StarsByPlayClock || row->inPlay) << value;
     }
 }
 
@@ -37,9 +39,10 @@ TEST(Scene, NumbersOutsideTheScenes) {
         SceneScreen screen;
     } cases[] = {{-1, ScreenNone}, {INT32_MIN, ScreenNone}, {Scenes, ScreenPlay}, {INT32_MAX, ScreenPlay}};
     for (const auto& c : cases) {
-        const SceneRow* row = sceneRow(c.value);
+        const SceneRow* scene = sceneRow(c.value);
+        const ScreenRow* row = screenRow(c.value);
         EXPECT_EQ(row->screen, c.screen) << c.value;
-        EXPECT_FALSE(row->inPlay || row->pausable) << c.value;
+        EXPECT_FALSE(scene->inPlay || scene->pausable) << c.value;
         EXPECT_TRUE(row->cursorShown && row->shipDrawn) << c.value;
         EXPECT_EQ(row->box, BoxNone) << c.value;
         EXPECT_EQ(row->stars, StarsByTimer) << c.value;

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "frontend/name_entry.h"
+#include "frontend/screens.h"
 #include "shell/locate.h"
 #include "shell/tick.h"
 #include "support/input.h"
@@ -133,42 +135,62 @@ TEST(PadMapping, ButtonsAndStickBecomeControls) {
         EXPECT_EQ(stickDirections(c.held, c.axis, c.value), c.result) << c.held << " " << c.axis << " " << c.value;
 }
 
-TEST(PadMapping, EachPressStandsForTheKeyThatDoesTheSameThere) {
-    const int32_t fire = SDL_SCANCODE_SPACE;
+// What a press changed, as far as the screens go.
+static std::tuple<int32_t, int32_t, int32_t, bool, int32_t, int32_t> outcome() {
+    return {a.game.scene, a.menuCursor, a.rebinding, a.quitRequested, a.practiceWave, a.settings.shipModel};
+}
+
+// A pad control does what the key it stands for does in each scene, from the same state: the pad
+// and the keyboard reach the screens as the same menu actions.
+TEST_F(Gamepad, EachPressDoesWhatItsKeyDoesThere) {
+    const int32_t fire = a.settings.bindings[BindFire];
     struct Case {
         int32_t scene;
-        uint32_t control;
         bool capturing;
-        int32_t key;
+        uint32_t control;
+        int32_t key; // 0: the press changes nothing
     } cases[] = {
-        {ScenePlay, PadFire, false, fire},
-        {ScenePlay, PadStart, false, SDL_SCANCODE_P},
-        {ScenePlay, PadBack, false, SDL_SCANCODE_ESCAPE},
-        {ScenePlay, PadCancel, false, 0},
-        {ScenePlay, PadLeft, false, 0},
-        {ScenePause, PadStart, false, SDL_SCANCODE_P},
-        {ScenePause, PadFire, false, fire},
-        {SceneShipLost, PadBack, false, SDL_SCANCODE_ESCAPE},
-        {SceneGameOver, PadFire, false, fire},
-        {SceneGameOver, PadStart, false, SDL_SCANCODE_RETURN},
-        {SceneGameOver, PadUp, false, 0},
-        {SceneNameEntry, PadStart, false, SDL_SCANCODE_RETURN},
-        {SceneNameEntry, PadFire, false, 0},
-        {SceneNameEntry, PadCancel, false, 0},
-        {SceneNameEntry, PadBack, false, 0},
-        {SceneTitle, PadFire, false, SDL_SCANCODE_RETURN},
-        {SceneTitle, PadCancel, false, SDL_SCANCODE_ESCAPE},
-        {SceneTitle, PadBack, false, 0},
-        {SceneTitle, PadUp, false, SDL_SCANCODE_UP},
-        {ScenePrefs, PadLeft, false, SDL_SCANCODE_LEFT},
-        {ScenePrefs, PadDown, false, SDL_SCANCODE_DOWN},
-        {ScenePrefs, PadFire, true, 0},
-        {ScenePrefs, PadDown, true, 0},
-        {ScenePrefs, PadCancel, true, SDL_SCANCODE_ESCAPE},
-        {SceneHall, PadCancel, false, SDL_SCANCODE_ESCAPE},
+        {ScenePlay, false, PadStart, SDL_SCANCODE_P},
+        {ScenePlay, false, PadBack, SDL_SCANCODE_ESCAPE},
+        {ScenePlay, false, PadCancel, 0},
+        {ScenePlay, false, PadLeft, 0},
+        {ScenePause, false, PadStart, SDL_SCANCODE_P},
+        {ScenePause, false, PadFire, fire},
+        {SceneGameOver, false, PadFire, fire},
+        {SceneGameOver, false, PadStart, SDL_SCANCODE_RETURN},
+        {SceneGameOver, false, PadUp, 0},
+        {SceneNameEntry, false, PadStart, SDL_SCANCODE_RETURN},
+        {SceneNameEntry, false, PadBack, 0},
+        {SceneTitle, false, PadFire, SDL_SCANCODE_RETURN},
+        {SceneTitle, false, PadCancel, SDL_SCANCODE_ESCAPE},
+        {SceneTitle, false, PadBack, 0},
+        {SceneTitle, false, PadDown, SDL_SCANCODE_DOWN},
+        {ScenePrefs, false, PadRight, SDL_SCANCODE_RIGHT},
+        {ScenePrefs, false, PadDown, SDL_SCANCODE_DOWN},
+        {ScenePrefs, false, PadFire, SDL_SCANCODE_RETURN},
+        {ScenePrefs, true, PadFire, 0},
+        {ScenePrefs, true, PadDown, 0},
+        {ScenePrefs, true, PadCancel, SDL_SCANCODE_ESCAPE},
+        {SceneHall, false, PadCancel, SDL_SCANCODE_ESCAPE},
+        {SceneOptions, false, PadCancel, SDL_SCANCODE_ESCAPE},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(padKey(c.scene, c.control, fire, c.capturing), c.key) << c.scene << " " << c.control;
+    static State before;
+    for (const Case& c : cases) {
+        play();
+        if (c.scene == ScenePause) keyAction(SDL_SCANCODE_P, false);
+        else if (c.scene != ScenePlay) changeScene(c.scene);
+        if (c.capturing) a.rebinding = BindLeft;
+        before = a;
+        auto unchanged = outcome();
+        screenAction(padActions(c.control), false);
+        auto byPad = outcome();
+        a = before;
+        if (c.key) keyAction(c.key, false);
+        EXPECT_EQ(byPad, c.key ? outcome() : unchanged) << c.scene << " " << c.control;
+        a = before;
+        SDL_StopTextInput();
+        changeScene(SceneTitle);
+    }
 }
 
 TEST_F(Gamepad, SteersAndFiresThroughTheInputWord) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "frontend/layout.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
+#include "frontend/screens.h"
 #include "frontend/options_screen.h"
 #include "frontend/prefs_screen.h"
 #include "frontend/title_screen.h"

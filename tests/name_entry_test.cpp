@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frontend/layout.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "frontend/name_entry.h"
 #include "shell/tick.h"
 #include "support/input.h"

@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "frontend/event.h"
+#include "frontend/play_screen.h"
 #include "frontend/layout.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "frontend/runs.h"
 #include "replay/replay_store.h"
 #include "replay/verify.h"

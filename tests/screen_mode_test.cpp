@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/fullscreen.h"
+#include "frontend/screen_table.h"
 #include "game/scene.h"
 #include "shell/cursor.h"
 #include "support/fixture.h"
@@ -11,7 +12,7 @@ using ScreenMode = RendererTest;
 TEST(Cursor, ShownInMenusPauseAndNameEntryOnly) {
     const bool shown[] = {true, true, true, true, true, false, false, false, true, false, false, true};
     for (int32_t value = SceneTitle; value <= SceneNameEntry; value++)
-        EXPECT_EQ(sceneRow(value)->cursorShown, shown[value]) << value;
+        EXPECT_EQ(screenRow(value)->cursorShown, shown[value]) << value;
 }
 
 TEST(Fullscreen, WholeStepsOfThePicture) {
@@ -29,7 +30,7 @@ TEST_F(ScreenMode, CursorFollowsTheScene) {
     for (int32_t value : course) {
         a.game.scene = value;
         followCursor();
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), sceneRow(value)->cursorShown ? SDL_ENABLE : SDL_DISABLE) << value;
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), screenRow(value)->cursorShown ? SDL_ENABLE : SDL_DISABLE) << value;
     }
 }
 
@@ -55,6 +56,15 @@ TEST_F(ScreenMode, F11TogglesDesktopFullScreen) {
         EXPECT_EQ(a.rebinding, value == ScenePrefs ? 2 : -1);
         EXPECT_EQ(a.settings.bindings[2], SDL_SCANCODE_SPACE);
     }
+    // While a run is watched F11 still belongs to the window, and the run goes on being watched.
+    a.game.scene = ScenePlay;
+    a.watch.on = true;
+    tapKey(SDL_SCANCODE_F11);
+    EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    tapKey(SDL_SCANCODE_F11);
+    EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_TRUE(a.watch.on);
+    a.watch.on = false;
 }
 
 // Alt+Enter keeps its meaning: NEW GAME without the hyperspace jump, and the window stays a window.

@@ -4,7 +4,7 @@
 
 #include "shell/tick.h"
 #include "audio/synth.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "support/input.h"
 
 using Tick = InputTest;

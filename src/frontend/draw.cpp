@@ -11,7 +11,7 @@
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
 #include "frontend/watch.h"
-#include "game/scene.h"
+#include "frontend/screen_table.h"
 
 static SDL_Texture* backdropTexture() { return shade(a.backdrop[0], a.backdrop[1]); }
 
@@ -40,7 +40,7 @@ static void drawBackdrop(SDL_Texture* texture) {
     SDL_RenderCopy(a.renderer, texture, nullptr, nullptr);
 }
 
-static void stars(const SceneRow* row) {
+static void stars(const ScreenRow* row) {
     switch (row->stars) {
     case StarsByTimer: drawStars(a.game.timer); return;
     case StarsByPlayClock: drawStars(a.game.playClock); return;
@@ -48,7 +48,7 @@ static void stars(const SceneRow* row) {
     }
 }
 
-static void content(const SceneRow* row) {
+static void content(const ScreenRow* row) {
     switch (row->screen) {
     case ScreenNone: return;
     case ScreenTitle: drawTitle(); return;
@@ -82,7 +82,7 @@ void drawScene() {
     SDL_Texture* backdrop = backdropTexture();
     clear(backdrop != nullptr);
     if (backdrop) drawBackdrop(backdrop);
-    const SceneRow* row = sceneRow(a.game.scene);
+    const ScreenRow* row = screenRow(a.game.scene);
     stars(row);
     content(row);
     // A watched run is marked as such on every screen it shows, hyperspace included.

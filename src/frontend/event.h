@@ -1,4 +1,4 @@
-// Input events and menu navigation.
+// Input events: each device's presses become menu actions for the screen of the scene.
 #pragma once
 #include <SDL.h>
 
@@ -7,9 +7,5 @@
 // Handles one platform event.
 void event(const SDL_Event* e);
 // Acts on a fresh press of the key sc as the keyboard does, apart from marking it held and
-// latching fire; the pads hand their presses on through it.
+// latching fire: a key capture takes the key itself, any other screen its menu actions.
 void keyAction(int32_t sc, bool alt);
-// Pauses a running hyperspace, wave intro or play, keeping its scene and timer for the resume.
-void pausePlay();
-// Leaves the game in play for the title; its run ends as it stood before any pause and is kept.
-void leaveGame();

@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "core/state.h"
-#include "frontend/event.h"
-#include "frontend/name_entry.h"
+#include "frontend/menu_action.h"
+#include "frontend/play_screen.h"
+#include "frontend/screens.h"
 #include "game/scene.h"
 
 enum {
@@ -36,38 +37,18 @@ uint32_t stickDirections(uint32_t held, int32_t axis, int32_t value) {
     return (held & ~(negative | positive)) | mine;
 }
 
-static int32_t directionKey(uint32_t control) {
+uint32_t padActions(uint32_t control) {
     switch (control) {
-    case PadLeft: return SDL_SCANCODE_LEFT;
-    case PadRight: return SDL_SCANCODE_RIGHT;
-    case PadUp: return SDL_SCANCODE_UP;
-    case PadDown: return SDL_SCANCODE_DOWN;
+    case PadLeft: return ActionLeft;
+    case PadRight: return ActionRight;
+    case PadUp: return ActionUp;
+    case PadDown: return ActionDown;
+    case PadFire: return ActionChoose | ActionFire | ActionPick;
+    case PadCancel: return ActionBack | ActionErase;
+    case PadStart: return ActionChoose | ActionPause;
+    case PadBack: return ActionLeave;
     }
     return 0;
-}
-
-// On name entry the directions, A and B work the letter wheel (see namePad), so Start is the one
-// control that stands for a key there; Back is left out because Escape would commit the name as well.
-int32_t padKey(int32_t value, uint32_t control, int32_t fireKey, bool capturing) {
-    if (value == SceneNameEntry) return control == PadStart ? SDL_SCANCODE_RETURN : 0;
-    if (sceneRow(value)->inPlay) {
-        // Steering is read from the held controls each tick; only these act on a press.
-        if (control == PadFire) return fireKey;
-        if (control == PadStart) return SDL_SCANCODE_P;
-        if (control == PadBack) return SDL_SCANCODE_ESCAPE;
-        return 0;
-    }
-    if (value == SceneGameOver) {
-        if (control == PadFire) return fireKey;
-        if (control == PadStart) return SDL_SCANCODE_RETURN;
-        if (control == PadBack || control == PadCancel) return SDL_SCANCODE_ESCAPE;
-        return 0;
-    }
-    // A key capture takes only the cancel, so no pad control is ever bound by accident.
-    if (capturing) return control == PadCancel ? SDL_SCANCODE_ESCAPE : 0;
-    if (control == PadFire || control == PadStart) return SDL_SCANCODE_RETURN;
-    if (control == PadCancel) return SDL_SCANCODE_ESCAPE;
-    return directionKey(control);
 }
 
 static int32_t slotOf(SDL_JoystickID id) {
@@ -116,10 +97,7 @@ static void changed(int32_t slot, uint32_t before) {
     for (uint32_t control = 1; control <= PadBack; control <<= 1) {
         if (!(pressed & control)) continue;
         if (control == PadFire && a.game.scene == ScenePlay) a.firePressed = true;
-        if (a.game.scene == SceneNameEntry && namePad(control)) continue;
-        int32_t key = padKey(a.game.scene, control, a.settings.bindings[2],
-                             a.game.scene == ScenePrefs && a.rebinding >= 0);
-        if (key) keyAction(key, false);
+        screenAction(padActions(control), false);
     }
 }
 

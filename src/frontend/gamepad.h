@@ -47,6 +47,6 @@ uint32_t padControl(int32_t button);
 // The directions of one stick axis (0 x, 1 y) at value, given the ones held before: pushed past
 // a quarter of the travel to hold, let back under three sixteenths to release.
 uint32_t stickDirections(uint32_t held, int32_t axis, int32_t value);
-// The key a freshly pressed pad control stands for in scene, or 0: the key that does the same
-// there. fireKey is the bound fire key; capturing tells a key capture is running.
-int32_t padKey(int32_t scene, uint32_t control, int32_t fireKey, bool capturing);
+// The MenuAction bits a fresh press of a pad control stands for: A chooses, fires and takes a
+// letter, B backs out and erases, Start chooses and pauses, Back leaves the game.
+uint32_t padActions(uint32_t control);

@@ -4,9 +4,12 @@
 
 #include "core/state.h"
 #include "frontend/layout.h"
+#include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "frontend/runs.h"
+#include "frontend/scene_change.h"
 #include "frontend/vignettes.h"
+#include "game/scene.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -68,4 +71,51 @@ void drawHall() {
     if (a.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
+}
+
+void moveHallPick(int32_t step) {
+    // Around a ring of "none" and the rows that have a replay.
+    int32_t row = a.hallPick;
+    for (int32_t i = 0; i < LastRunRow + 2; i++) {
+        row += step;
+        if (row > LastRunRow) row = -1;
+        if (row < -1) row = LastRunRow;
+        if (row == -1 || (a.hallReplays & (1u << row))) break;
+    }
+    a.hallPick = row;
+}
+
+int32_t hallRowAt(int32_t x, int32_t y) {
+    if (x < HallRowLeft || x > HallRowRight || y < HallRowTop - 3) return -1;
+    int32_t row = (y - (HallRowTop - 3)) / HallRowStep;
+    return row <= LastRunRow ? row : -1;
+}
+
+// A picked replay that went away since the hall was shown loses its mark, and the hall stays.
+static void chooseHall() {
+    if (a.hallPick < 0) changeScene(SceneTitle);
+    else if (!watchHallRow(a.hallPick)) findHallReplays();
+}
+
+void hallAction(uint32_t actions) {
+    // Escape goes back even with a replay picked, which Return would start.
+    if (actions & ActionBack) changeScene(SceneTitle);
+    else if (actions & (ActionUp | ActionDown)) moveHallPick(actions & ActionUp ? -1 : 1);
+    else if (actions & ActionChoose) chooseHall();
+}
+
+static bool watchable(int32_t row) {
+    return row >= 0 && (a.hallReplays & (1u << row));
+}
+
+void hallPoint(int32_t x, int32_t y) {
+    int32_t row = hallRowAt(x, y);
+    if (watchable(row)) a.hallPick = row;
+}
+
+void hallClick(int32_t x, int32_t y) {
+    // A row with a replay is watched; a click anywhere else goes back, as it always did.
+    int32_t row = hallRowAt(x, y);
+    a.hallPick = watchable(row) ? row : -1;
+    chooseHall();
 }

@@ -4,8 +4,11 @@
 
 #include "core/state.h"
 #include "frontend/credit.h"
+#include "frontend/menu_action.h"
 #include "frontend/panel.h"
+#include "frontend/scene_change.h"
 #include "frontend/vignettes.h"
+#include "game/scene.h"
 #include "text/catalog.h"
 
 static void heading(const char* line) {
@@ -38,3 +41,15 @@ void drawAbout() {
     drawAboutArt();
     footer();
 }
+
+void helpAction(uint32_t actions) {
+    if (actions & (ActionChoose | ActionBack)) helpClick();
+}
+
+void helpClick() { changeScene(SceneTitle); }
+
+void aboutAction(uint32_t actions) {
+    if (actions & (ActionChoose | ActionBack)) aboutClick();
+}
+
+void aboutClick() { changeScene(ScenePrefs); }

@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "frontend/gamepad.h"
-#include "frontend/menu.h"
+#include "frontend/menu_action.h"
 #include "frontend/runs.h"
+#include "frontend/scene_change.h"
+#include "game/scene.h"
 #include "persist/settings.h"
 #include "text/alphabet.h"
 #include "text/catalog.h"
@@ -76,15 +77,6 @@ void eraseLast(char* name) {
     name[p] = 0;
 }
 
-void nameKey(int32_t scancode) {
-    switch (scancode) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_KP_ENTER: finishName(); break;
-    case SDL_SCANCODE_BACKSPACE: eraseLast(a.typedName); break;
-    }
-}
-
 void nameFireKey(bool repeat) {
     bool early = !repeat && a.game.timer < NameGuardTicks;
     if (early) a.fireIntoName = true; // and its repeats while it stays down
@@ -99,24 +91,34 @@ void nameText(const char* typed) {
     typeName(a.typedName, typed);
 }
 
-bool namePad(uint32_t control) {
+static void stepLetter(int32_t step) {
     int32_t n = alphabetLength(a.activeLanguage);
-    switch (control) {
-    case PadLeft:
-    case PadUp: a.wheelLetter = (a.wheelLetter + n - 1) % n; return true;
-    case PadRight:
-    case PadDown: a.wheelLetter = (a.wheelLetter + 1) % n; return true;
-    case PadCancel: eraseLast(a.typedName); return true;
-    case PadFire:
-        // A, the fire button, may still be pressed by a player firing as the game ended.
-        if (a.game.timer >= NameGuardTicks) {
-            char letter[4];
-            alphabetLetter(a.activeLanguage, a.wheelLetter, letter);
-            typeName(a.typedName, letter);
-        }
-        return true;
-    }
-    return false;
+    a.wheelLetter = (a.wheelLetter + n + step) % n;
+}
+
+// A pad's A may still be pressed by a player firing as the game ended.
+static void pickLetter() {
+    if (a.game.timer < NameGuardTicks) return;
+    char letter[4];
+    alphabetLetter(a.activeLanguage, a.wheelLetter, letter);
+    typeName(a.typedName, letter);
+}
+
+void nameAction(uint32_t actions) {
+    if (actions & ActionPick) pickLetter();
+    else if (actions & ActionErase) eraseLast(a.typedName);
+    else if (actions & (ActionChoose | ActionBack)) finishName();
+    else if (actions & (ActionLeft | ActionUp)) stepLetter(-1);
+    else if (actions & (ActionRight | ActionDown)) stepLetter(1);
+}
+
+// The band of the ENTER TO SAVE line under the typed name.
+void nameClick(int32_t y) {
+    if (y >= 205 && y <= 226) finishName();
+}
+
+void gameOverAction(uint32_t actions) {
+    if (actions & (ActionChoose | ActionBack | ActionLeave | ActionFire)) completeRun();
 }
 
 // Blanks are typed as "_": a name of nothing else is no name.

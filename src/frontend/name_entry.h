@@ -12,8 +12,6 @@ void completeRun();
 void typeName(char* name, const char* typed);
 // Removes the last code point of name, if any.
 void eraseLast(char* name);
-// A key pressed on the name-entry screen: commits or erases.
-void nameKey(int32_t scancode);
 // Ticks at the start of name entry in which a fire press types nothing: half a second.
 enum { NameGuardTicks = 30 };
 // The fire key went down on the name-entry screen (repeat: held down). A player still firing as the
@@ -22,8 +20,13 @@ enum { NameGuardTicks = 30 };
 void nameFireKey(bool repeat);
 // Text typed on the name-entry screen, unless the key that made it was a dropped fire press.
 void nameText(const char* typed);
-// A pad control pressed on the name-entry screen: the directions pick a letter, A adds it (but not
-// in the first half second), B erases the last one. False for the controls it leaves alone.
-bool namePad(uint32_t control);
+// Name entry's answer to a press: the directions pick a letter of the row under the name, a pad's A
+// adds it (but not in the first half second), Backspace or B erases the last one, Return, Escape or
+// Start stores the name.
+void nameAction(uint32_t actions);
+// A click on the ENTER TO SAVE line stores the name.
+void nameClick(int32_t y);
+// Return, Escape, keypad Enter, the fire key or a click leave the game-over screen as completeRun does.
+void gameOverAction(uint32_t actions);
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();

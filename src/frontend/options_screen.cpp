@@ -1,12 +1,22 @@
 #include "frontend/options_screen.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdio>
 
+#include "audio/sounds.h"
 #include "core/state.h"
 #include "frontend/fullscreen.h"
+#include "frontend/gamepad.h"
 #include "frontend/layout.h"
+#include "frontend/menu_action.h"
+#include "frontend/menu_list.h"
 #include "frontend/prefs_screen.h"
 #include "frontend/panel.h"
+#include "frontend/scene_change.h"
+#include "game/scene.h"
+#include "persist/options.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -37,4 +47,63 @@ void drawOptions() {
         drawPrefsRow(i, said(labels[i]), rowValue(i, buffer, sizeof buffer));
     }
     centred(350, said(MsgPrefsHint), 1, 174, 179, 223);
+}
+
+void applyVolumes() {
+    if (a.audioDevice) SDL_LockAudioDevice(a.audioDevice);
+    audioVolumes(&a.audio, a.options.musicVolume, a.options.effectsVolume);
+    if (a.audioDevice) SDL_UnlockAudioDevice(a.audioDevice);
+}
+
+// The new level is heard at once, even in the menus where nothing else sounds.
+static void changeVolume(int32_t* volume, int32_t step, bool music) {
+    if (step == 0) *volume = *volume < VolumeSteps ? *volume + 1 : 0;
+    else *volume = std::clamp(*volume + step, 0, int32_t{VolumeSteps});
+    applyVolumes();
+    if (!a.audioDevice || !a.settings.soundEffects) return;
+    SDL_LockAudioDevice(a.audioDevice);
+    if (music) audioMusicSample(&a.audio);
+    else audioEffect(&a.audio, EffectLaser);
+    SDL_UnlockAudioDevice(a.audioDevice);
+}
+
+// Back to the preferences, on the row that leads to the options.
+static void leaveOptions() {
+    changeScene(ScenePrefs);
+    a.menuCursor = PrefsMore;
+}
+
+void chooseOption(int32_t row, int32_t step) {
+    PlayOptions* o = &a.options;
+    switch (static_cast<OptionsRow>(row)) {
+    case OptionsMusic: changeVolume(&o->musicVolume, step, true); break;
+    case OptionsEffects: changeVolume(&o->effectsVolume, step, false); break;
+    case OptionsFullscreen: toggleFullscreen(); return; // which saves
+    case OptionsScaling:
+        o->scaling = o->scaling == ScalingFill ? ScalingSharp : ScalingFill;
+        rescaleScreen();
+        break;
+    case OptionsRumble:
+        o->rumble = !o->rumble;
+        padRumble(SoundExtraShip); // felt at once when switched on
+        break;
+    case OptionsBack: leaveOptions(); return;
+    case OptionsRows: return;
+    }
+    saveOptions();
+}
+
+void optionsAction(uint32_t actions) {
+    if (actions & ActionBack) leaveOptions();
+    else if (actions & (ActionUp | ActionDown)) moveListCursor(OptionsRows, actions & ActionUp ? -1 : 1);
+    else if (actions & ActionChoose) chooseOption(a.menuCursor, 0);
+    else if ((actions & (ActionLeft | ActionRight)) && a.menuCursor != OptionsBack)
+        chooseOption(a.menuCursor, actions & ActionLeft ? -1 : 1);
+}
+
+void optionsClick(int32_t x, int32_t y) {
+    int32_t item = prefsItemAt(OptionsRows, x, y);
+    if (item < 0) return;
+    a.menuCursor = item;
+    chooseOption(item, 0);
 }

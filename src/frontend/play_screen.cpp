@@ -5,7 +5,11 @@
 #include "core/state.h"
 #include "frontend/blast.h"
 #include "frontend/hud.h"
+#include "frontend/menu_action.h"
 #include "frontend/panel.h"
+#include "frontend/screen_table.h"
+#include "frontend/runs.h"
+#include "frontend/scene_change.h"
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
@@ -79,7 +83,7 @@ static void messageBox(SceneBox box) {
 }
 
 void drawPlay() {
-    const SceneRow* row = sceneRow(a.game.scene);
+    const ScreenRow* row = screenRow(a.game.scene);
     enemies();
     shots();
     drawWreck();
@@ -87,4 +91,40 @@ void drawPlay() {
     if (row->shipDrawn) drawSprite(ShipSprites + shownShipModel(), a.game.shipX, 352);
     drawHud();
     messageBox(row->box);
+}
+
+// The scene and its timer are kept so a resumed intro or play goes on where it stopped.
+static void pause() {
+    a.pausedScene = a.game.scene;
+    a.pausedTimer = a.game.timer;
+    changeScene(ScenePause);
+}
+
+static void resume() {
+    a.game.scene = a.pausedScene;
+    a.game.timer = a.pausedTimer;
+    resumeRun();
+}
+
+void leaveGame() {
+    // The run ends as it stood before any pause.
+    if (a.game.scene == ScenePause) resume();
+    leaveRun();
+    changeScene(SceneTitle);
+}
+
+// A watched run is held by its watcher instead: its game record is the recording's, not a game to pause.
+void pausePlay() {
+    if (a.watch.on) holdWatching();
+    else if (sceneRow(a.game.scene)->pausable) pause();
+}
+
+void playAction(uint32_t actions) {
+    if (actions & ActionLeave) leaveGame();
+    else if ((actions & ActionPause) && sceneRow(a.game.scene)->pausable) pause();
+    else if ((actions & (ActionPause | ActionFire)) && a.game.scene == ScenePause) resume();
+}
+
+void playClick() {
+    if (a.game.scene == ScenePause && a.settings.mouseControl) resume();
 }

@@ -58,13 +58,13 @@ void dropFallenHallReplays(const HighScore* before) {
     dropFallenReplays(a.prefPath, before, a.settings.hallOfFame);
 }
 
-// A replay file of that name in the preference folder that could be read.
+// A replay file of that name in the preference folder that can be watched: one that is damaged,
+// cut short or from another version is not offered.
 static bool replayThere(const char* name) {
     char* path = replayPath(name);
-    FILE* file = path ? fileOpenRegular(path, "rb", ReplayMostFileBytes) : nullptr;
-    if (file) std::fclose(file);
+    bool there = path && replayWatchable(path);
     std::free(path);
-    return file != nullptr;
+    return there;
 }
 
 void findHallReplays() {

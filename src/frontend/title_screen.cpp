@@ -1,11 +1,18 @@
 #include "frontend/title_screen.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "core/state.h"
 #include "frontend/credit.h"
 #include "frontend/layout.h"
+#include "frontend/menu_action.h"
+#include "frontend/menu_list.h"
 #include "frontend/panel.h"
+#include "frontend/runs.h"
+#include "frontend/scene_change.h"
+#include "game/scene.h"
 #include "text/catalog.h"
 
 static void titlePicture() {
@@ -44,4 +51,45 @@ void drawTitle() {
     std::snprintf(release, sizeof release, "%s   /   %s", message(a.activeLanguage, MsgRelease), authorCredit);
     centred(342, release, 1, 177, 177, 205);
     centred(361, message(a.activeLanguage, MsgTitleHint), 1, 139, 144, 185);
+}
+
+static void chooseTitle(bool alt) {
+    switch (a.menuCursor) {
+    case TitleNewGame:
+        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()), a.practiceWave);
+        // A click or fire press that started the game must not also steer or fire in it.
+        a.mouseSteering = false;
+        a.firePressed = false;
+        break;
+    case TitlePreferences: changeScene(ScenePrefs); break;
+    case TitleHighScores: changeScene(SceneHall); break;
+    case TitleHowToPlay: changeScene(SceneHelp); break;
+    case TitleQuit: a.quitRequested = true; break;
+    }
+}
+
+void stepPracticeWave(int32_t step) {
+    int32_t wave = (a.practiceWave > 1 ? a.practiceWave : 1) + step;
+    int32_t furthest = a.options.reachedWave > 1 ? a.options.reachedWave : 1;
+    a.practiceWave = wave < 1 ? 1 : wave > furthest ? furthest : wave;
+}
+
+void titleAction(uint32_t actions, bool alt) {
+    if (actions & ActionBack) a.quitRequested = true;
+    else if (actions & (ActionUp | ActionDown)) moveListCursor(TitleItems, actions & ActionUp ? -1 : 1);
+    else if (actions & (ActionChoose | ActionSpace)) chooseTitle(alt);
+    else if ((actions & (ActionLeft | ActionRight)) && a.menuCursor == TitleNewGame)
+        stepPracticeWave(actions & ActionLeft ? -1 : 1);
+}
+
+int32_t titleItemAt(int32_t x, int32_t y) {
+    return bandItem(x, y, TitleItems, TitleBarX, TitleBarY, TitleBarWidth, TitleRowStep, TitleBandMargin,
+                    TitleBandTail);
+}
+
+void titleClick(int32_t x, int32_t y, bool alt) {
+    int32_t item = titleItemAt(x, y);
+    if (item < 0) return;
+    a.menuCursor = item;
+    chooseTitle(alt);
 }

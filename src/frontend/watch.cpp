@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "core/version.h"
+#include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "frontend/runs.h"
 #include "replay/replay_store.h"
@@ -16,15 +17,30 @@
 
 enum { LingerTicks = 120 };
 
-bool startWatching(const char* path, const char* name, bool attract, bool quiet) {
-    char version[ReplayMostVersionBytes + 1], why[160];
-    if (!path || !loadReplay(path, &a.watched, version, sizeof version, why, sizeof why)) {
-        if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", path ? why : "no folder");
+// Loads the replay at path into recording when this version plays it as it was played: another
+// version's rules may differ. why names the reason when not.
+static bool loadWatchable(const char* path, Recording* recording, char* why, size_t room) {
+    char version[ReplayMostVersionBytes + 1];
+    if (!path) {
+        std::snprintf(why, room, "no folder");
         return false;
     }
-    // Another version's rules may differ, so its runs would not play as they were played.
-    if (std::strcmp(version, MAGPIE_VERSION) != 0) {
-        if (!quiet) std::fprintf(stderr, "Cannot watch %s: recorded by version %s of the game.\n", path, version);
+    if (!loadReplay(path, recording, version, sizeof version, why, room)) return false;
+    if (std::strcmp(version, MAGPIE_VERSION) == 0) return true;
+    std::snprintf(why, room, "recorded by version %s of the game", version);
+    return false;
+}
+
+bool replayWatchable(const char* path) {
+    static Recording probe;
+    char why[160];
+    return loadWatchable(path, &probe, why, sizeof why);
+}
+
+bool startWatching(const char* path, const char* name, bool attract, bool quiet) {
+    char why[160];
+    if (!loadWatchable(path, &a.watched, why, sizeof why)) {
+        if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", why);
         return false;
     }
     Watch* w = &a.watch;
@@ -63,15 +79,20 @@ void watchTick() {
     }
 }
 
-void watchKey(int32_t scancode) {
+void watchAction(uint32_t actions) {
     Watch* w = &a.watch;
-    if (w->attract || scancode == SDL_SCANCODE_ESCAPE) {
-        stopWatching();
-    } else if (scancode == SDL_SCANCODE_1 || scancode == SDL_SCANCODE_2 || scancode == SDL_SCANCODE_4) {
-        w->speed = scancode == SDL_SCANCODE_1 ? 1 : scancode == SDL_SCANCODE_2 ? 2 : 4;
-    } else if (scancode == SDL_SCANCODE_P || scancode == a.settings.bindings[BindFire]) {
-        w->paused = !w->paused;
-    }
+    if (w->attract || (actions & (ActionBack | ActionLeave))) stopWatching();
+    else if (actions & (ActionPause | ActionFire)) w->paused = !w->paused;
+    else if (actions & ActionRight) w->speed = w->speed == 1 ? 2 : w->speed == 2 ? 4 : 1;
+}
+
+void watchSpeed(int32_t speed) {
+    if (a.watch.attract) stopWatching();
+    else a.watch.speed = speed;
+}
+
+void holdWatching() {
+    if (!a.watch.attract) a.watch.paused = true;
 }
 
 int32_t shownShipModel() {

@@ -22,11 +22,18 @@ struct Watch {
 // Loads the replay file at path and starts watching it, returning to the current scene; false,
 // with a line on the standard error unless quiet, when the file cannot be watched.
 bool startWatching(const char* path, const char* name, bool attract, bool quiet);
+// Whether the replay file at path is one this version can play as it was played: whole, readable
+// and recorded under the same rules.
+bool replayWatchable(const char* path);
 // One frame driver tick of watching: the next steps of the run, at the chosen speed.
 void watchTick();
-// A key while watching: 1, 2 and 4 set the speed, P or the fire key pauses and resumes, Escape
-// leaves. In the attract mode any key leaves.
-void watchKey(int32_t scancode);
+// A press while watching: Escape or a pad's B or Back leaves, P, the fire key, a pad's A or Start
+// pauses and resumes, Right goes round the speeds. In the attract mode any press leaves.
+void watchAction(uint32_t actions);
+// Sets the speed, in steps a tick (1, 2 or 4), unless the attract mode plays, which any key ends.
+void watchSpeed(int32_t speed);
+// Holds a watched run, as a lost focus or a hidden page pauses a game; the attract mode plays on.
+void holdWatching();
 // Back to the scene watching started from, as it was.
 void stopWatching();
 // The ship the play screens draw: the watched run's, or the player's own.

@@ -1,4 +1,5 @@
-// The scenes of the program, and one row per scene of what the rest of the code asks of it.
+// The scenes of the program, and one row per scene of what the simulation and the frame driver
+// ask of it. What a scene looks like is the front end's own table.
 #pragma once
 #include <cstdint>
 
@@ -19,46 +20,10 @@ enum Scene : int32_t {
     Scenes, // the number of scenes
 };
 
-// The screen that draws a scene.
-enum SceneScreen : int32_t {
-    ScreenNone, // nothing over the starfield
-    ScreenTitle,
-    ScreenHall,
-    ScreenPrefs,
-    ScreenHelp,
-    ScreenAbout,
-    ScreenHyperspace,
-    ScreenPlay, // the play field under the scene's message box
-    ScreenOptions,
-};
-
-// The message box the play screen lays over the field.
-enum SceneBox : int32_t {
-    BoxNone,
-    BoxWaveIntro,
-    BoxPaused,
-    BoxGameOver,
-    BoxNameEntry,
-};
-
-// What moves the starfield behind a scene.
-enum SceneStars : int32_t {
-    StarsByTimer,     // the scene's own timer
-    StarsByPlayClock, // the play clock, so the stars stand while paused or between waves
-    StarsStreaks,     // the hyperspace streaks, by the scene's timer
-};
-
 struct SceneRow {
-    bool inPlay;             // a game is on screen: its keys steer, fire, pause and leave
-    bool pausable;           // P, a pad's Start and a lost focus pause it
-    bool cursorShown;        // the mouse cursor shows
-    bool shipDrawn;          // the play screen draws the ship
-    SceneBox box;            // the message box over the play field
-    SceneStars stars;        // what moves the starfield
-    SceneScreen screen;      // which screen draws it
-    const char* captureName; // the smoke run's capture of it is prefix-NAME.bmp
+    bool inPlay;   // a game is on screen: its keys steer, fire, pause and leave
+    bool pausable; // P, a pad's Start and a lost focus pause it
 };
 
-// The row of a scene. A number outside the scenes is a scene of nothing but the cursor and the
-// starfield, except that one past the last still shows the play field, without a message box.
+// The row of a scene; a number outside the scenes is neither in play nor pausable.
 const SceneRow* sceneRow(int32_t value);

@@ -9,11 +9,11 @@
 
 #include "assets/file.h"
 #include "core/state.h"
-#include "game/scene.h"
+#include "frontend/screen_table.h"
 
 static bool saveSurface(SDL_Surface* surface) {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "-%s.bmp", sceneRow(a.game.scene)->captureName);
+    std::snprintf(suffix, sizeof suffix, "-%s.bmp", screenRow(a.game.scene)->captureName);
     char* path = filePath(capturePrefix, suffix);
     if (!path) {
         std::fputs("Cannot write a capture: out of memory.\n", stderr);

@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/layout.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "persist/settings.h"
 #include "selftest/shortcuts.h"
 #include "text/catalog.h"

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
+#include "frontend/play_screen.h"
 #include "game/scene.h"
 #include "persist/options.h"
 #include "persist/settings.h"

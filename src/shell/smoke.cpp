@@ -5,7 +5,7 @@
 #include "assets/textures.h"
 #include "core/state.h"
 #include "frontend/draw.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "selftest/capture.h"
 #include "selftest/languages.h"
 #include "selftest/scratch.h"

@@ -1,7 +1,7 @@
 #include "support/input.h"
 
 #include "frontend/event.h"
-#include "frontend/menu.h"
+#include "frontend/scene_change.h"
 #include "persist/settings.h"
 #include "support/prefs.h"
 
