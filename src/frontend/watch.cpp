@@ -10,7 +10,6 @@
 #include "core/version.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
-#include "frontend/runs.h"
 #include "replay/replay_store.h"
 #include "text/catalog.h"
 #include "text/font.h"
@@ -109,28 +108,4 @@ void drawWatchMark() {
     centred(26, line, 1, 255, 223, 100);
     if (w->paused) centred(186, message(a.activeLanguage, MsgPaused), 1, 255, 230, 119);
     if (!w->attract) centred(38, message(a.activeLanguage, MsgReplayKeys), 1, 173, 174, 231);
-}
-
-// The best hall entry with a replay, else the demo run found beside the packs.
-static bool startAttract() {
-    for (const HighScore& entry : a.settings.hallOfFame) {
-        if (!hallHasReplay(&entry)) continue;
-        char name[40];
-        hallReplayName(&entry, name, sizeof name);
-        char* path = replayPath(name);
-        bool started = startWatching(path, entry.name, true, true);
-        std::free(path);
-        if (started) return true;
-    }
-    return a.demoPath && startWatching(a.demoPath, "", true, true);
-}
-
-void attractTick() {
-    if (a.game.scene != SceneTitle || a.watch.on) {
-        a.idleTicks = 0;
-        return;
-    }
-    if (++a.idleTicks < AttractIdleTicks) return;
-    a.idleTicks = 0;
-    startAttract();
 }

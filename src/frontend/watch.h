@@ -5,8 +5,6 @@
 
 #include "game/game.h"
 
-enum { AttractIdleTicks = 30 * 60 }; // the title waits this long without input before the attract mode
-
 struct Watch {
     bool on;              // a run is being watched; the frame driver plays it instead of the controls
     bool attract;         // started by the idle title: any input ends it
@@ -40,5 +38,3 @@ void stopWatching();
 int32_t shownShipModel();
 // The REPLAY mark over the play screen, with the name and the speed.
 void drawWatchMark();
-// Counts the title's idle ticks and starts the attract mode when they run out; any input resets it.
-void attractTick();

@@ -7,6 +7,7 @@
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
 #include "frontend/runs.h"
+#include "frontend/attract.h"
 #include "frontend/watch.h"
 #include "game/step.h"
 
