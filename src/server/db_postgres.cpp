@@ -6,19 +6,24 @@
 
 #include "server/db.h"
 
-static thread_local PGconn* connection;
+// Closed when its thread ends.
+struct PostgresConnection {
+    PGconn* handle = nullptr;
+    ~PostgresConnection() { PQfinish(handle); }
+};
+static thread_local PostgresConnection own;
 
 static bool openPostgres(const std::string& address, std::string* error) {
-    if (connection && PQstatus(connection) == CONNECTION_OK) return true;
-    if (connection) PQfinish(connection);
-    connection = PQconnectdb(address.c_str());
-    if (PQstatus(connection) == CONNECTION_OK) {
-        PQclear(PQexec(connection, "SET client_min_messages = warning"));
+    if (own.handle && PQstatus(own.handle) == CONNECTION_OK) return true;
+    if (own.handle) PQfinish(own.handle);
+    own.handle = PQconnectdb(address.c_str());
+    if (PQstatus(own.handle) == CONNECTION_OK) {
+        PQclear(PQexec(own.handle, "SET client_min_messages = warning"));
         return true;
     }
-    *error = PQerrorMessage(connection);
-    PQfinish(connection);
-    connection = nullptr;
+    *error = PQerrorMessage(own.handle);
+    PQfinish(own.handle);
+    own.handle = nullptr;
     return false;
 }
 
@@ -42,7 +47,7 @@ DbRows postgresQuery(const std::string& address, const char* sql, const std::vec
     // Text results, but bytea columns come back as their bytes (the binary form of bytea), which
     // only the replay's own query asks for alone.
     bool blobQuery = std::string(sql).rfind("SELECT replay ", 0) == 0;
-    PGresult* result = PQexecParams(connection, sql, static_cast<int>(params.size()), nullptr, values.data(),
+    PGresult* result = PQexecParams(own.handle, sql, static_cast<int>(params.size()), nullptr, values.data(),
                                     lengths.data(), formats.data(), blobQuery ? 1 : 0);
     ExecStatusType status = PQresultStatus(result);
     out.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
@@ -51,9 +56,9 @@ DbRows postgresQuery(const std::string& address, const char* sql, const std::vec
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         // Class 23 is a broken constraint: the statement's fault. Anything else is the database's.
         out.unavailable = !(state && state[0] == '2' && state[1] == '3');
-        if (PQstatus(connection) != CONNECTION_OK) {
-            PQfinish(connection);
-            connection = nullptr;
+        if (PQstatus(own.handle) != CONNECTION_OK) {
+            PQfinish(own.handle);
+            own.handle = nullptr;
         }
         PQclear(result);
         return out;

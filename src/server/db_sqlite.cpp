@@ -4,19 +4,24 @@
 
 #include "server/db.h"
 
-static thread_local sqlite3* connection;
+// Closed when its thread ends.
+struct SqliteConnection {
+    sqlite3* handle = nullptr;
+    ~SqliteConnection() { sqlite3_close(handle); }
+};
+static thread_local SqliteConnection own;
 
 static bool openSqlite(const std::string& file, std::string* error) {
-    if (connection) return true;
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (own.handle) return true;
+    if (sqlite3_open_v2(file.c_str(), &own.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-        *error = connection ? sqlite3_errmsg(connection) : "out of memory";
-        sqlite3_close(connection);
-        connection = nullptr;
+        *error = own.handle ? sqlite3_errmsg(own.handle) : "out of memory";
+        sqlite3_close(own.handle);
+        own.handle = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(connection, 10000);
-    sqlite3_exec(connection, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", nullptr,
+    sqlite3_busy_timeout(own.handle, 10000);
+    sqlite3_exec(own.handle, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", nullptr,
                  nullptr, nullptr);
     return true;
 }
@@ -49,8 +54,8 @@ DbRows sqliteQuery(const std::string& file, const char* sql, const std::vector<D
     }
     std::string text = sqliteText(sql);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        out.error = sqlite3_errmsg(connection);
+    if (sqlite3_prepare_v2(own.handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        out.error = sqlite3_errmsg(own.handle);
         out.unavailable = true;
         return out;
     }
@@ -69,11 +74,11 @@ DbRows sqliteQuery(const std::string& file, const char* sql, const std::vector<D
     }
     out.ok = status == SQLITE_DONE;
     if (!out.ok) {
-        out.error = sqlite3_errmsg(connection);
+        out.error = sqlite3_errmsg(own.handle);
         // A broken constraint is the statement's fault; anything else is the database's.
         out.unavailable = (status & 0xff) != SQLITE_CONSTRAINT;
     }
-    out.changed = sqlite3_changes(connection);
+    out.changed = sqlite3_changes(own.handle);
     sqlite3_finalize(statement);
     return out;
 }
