@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 #include "core/version.h"
 #include "replay/autopilot.h"
@@ -118,6 +119,9 @@ std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Rec
     recordAutopilotGame(&player, game.get(), r.get(), seed, 2, steps);
     if (change) change(r.get());
     std::vector<uint8_t> bytes(ReplayMostFileBytes);
+    // The writer packs through one buffer of its own: one file at a time.
+    static std::mutex writing;
+    std::lock_guard<std::mutex> hold(writing);
     size_t size = encodeReplay(r.get(), MAGPIE_VERSION, bytes.data(), bytes.size());
     return std::string(reinterpret_cast<char*>(bytes.data()), size);
 }
