@@ -34,9 +34,10 @@ static std::string field(const std::string& json, const char* name) {
     return json.substr(at, json.find_first_of(",}", at) - at);
 }
 
-// Opens count runs and records a run of the autopilot for each, 1, 2.5 or 5 minutes long.
-static std::vector<Prepared> prepare(int port, int count, int player) {
-    static const int32_t lengths[] = {3600, 9000, 18000};
+// Opens count runs and records a run of the autopilot for each: five minutes long, or with mixed
+// 1, 2.5 or 5 minutes long (a careless autopilot may end its game sooner).
+static std::vector<Prepared> prepare(int port, int count, int player, bool mixed = false) {
+    const int32_t lengths[] = {mixed ? 3600 : 18000, mixed ? 9000 : 18000, 18000};
     std::vector<Prepared> runs(count);
     std::atomic<int> next{0};
     auto work = [&] {
@@ -51,6 +52,14 @@ static std::vector<Prepared> prepare(int port, int count, int player) {
     for (int t = 0; t < 2; t++) threads.emplace_back(work);
     for (auto& t : threads) t.join();
     return runs;
+}
+
+// The step count in a replay file's header (replay/replay_format.h).
+static uint32_t stepsOf(const std::string& file) {
+    size_t at = 7 + static_cast<unsigned char>(file[6]) + 2 + 6;
+    uint32_t steps = 0;
+    for (int i = 0; i < 4; i++) steps |= static_cast<uint32_t>(static_cast<unsigned char>(file[at + i])) << (8 * i);
+    return steps;
 }
 
 static Answer submit(int port, const Prepared& p) {
@@ -100,6 +109,9 @@ int main(int argc, char** argv) {
         });
     for (auto& t : threads) t.join();
     double elapsed = seconds(start);
+    double minutes = 0;
+    for (const Prepared& p : runs) minutes += stepsOf(p.replay) / 3600.0;
+    std::printf("runs of five minutes at most (the autopilot may lose sooner): %.2f minutes on average\n", minutes / count);
     std::printf("saturation: %d of %d runs accepted in %.2f s: %.1f runs/s, p50 %.1f ms, p99 %.1f ms, %d clients\n",
                 accepted.load(), count, elapsed, accepted / elapsed, percentile(latencies, 0.5), percentile(latencies, 0.99), clients);
 
@@ -148,7 +160,7 @@ int main(int argc, char** argv) {
     for (int s : idle) close(s);
 
     // SIGKILL in the middle of the load, then a new server on the same database.
-    runs = prepare(server.port, 200, 3);
+    runs = prepare(server.port, 200, 3, true);
     std::vector<int> answered(runs.size(), 0);
     next = 0;
     threads.clear();

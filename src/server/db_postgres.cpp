@@ -14,7 +14,9 @@ struct PostgresConnection {
 static thread_local PostgresConnection own;
 
 static bool openPostgres(const std::string& address, std::string* error) {
-    if (own.handle && PQstatus(own.handle) == CONNECTION_OK) return true;
+    // Reading what waits on the socket finds a connection the database closed while it stood idle
+    // (a restart), so that the statement goes to a new one instead of failing.
+    if (own.handle && PQconsumeInput(own.handle) && PQstatus(own.handle) == CONNECTION_OK) return true;
     if (own.handle) PQfinish(own.handle);
     own.handle = PQconnectdb(address.c_str());
     if (PQstatus(own.handle) == CONNECTION_OK) {

@@ -2,6 +2,9 @@
 // synchronous so that a run answered ACCEPTED survives a crash of the process or the machine.
 #include <sqlite3.h>
 
+#include <cstring>
+#include <mutex>
+
 #include "server/db.h"
 
 // Closed when its thread ends.
@@ -46,7 +49,14 @@ static void bindAll(sqlite3_stmt* statement, const std::vector<DbValue>& params)
     }
 }
 
+// SQLite takes one writer at a time and makes the others wait in sleeps of growing length; the
+// threads of one server take turns here instead, which keeps a write's wait to the writes before it.
+static std::mutex writing;
+
 DbRows sqliteQuery(const std::string& file, const char* sql, const std::vector<DbValue>& params) {
+    bool write = std::strncmp(sql, "SELECT", 6) != 0;
+    std::unique_lock<std::mutex> turn(writing, std::defer_lock);
+    if (write) turn.lock();
     DbRows out;
     if (!openSqlite(file, &out.error)) {
         out.unavailable = true;

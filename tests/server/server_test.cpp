@@ -271,28 +271,29 @@ TEST_P(ServerTest, ARunOpenedBeforeARestartIsClosedAfterIt) {
 }
 
 TEST_P(ServerTest, ManyIdleConnectionsKeepMemoryBoundedAndTheServerAnswering) {
+    // A thousand half-sent requests from one address (127.0.0.2): it gets its share of connections,
+    // the server's memory stays bounded, and a client at another address is still answered.
     start({"--idle-seconds", "30"});
     long before = residentKb(server);
     std::vector<int> idle;
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server.port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in from = {}, to = {};
+    from.sin_family = to.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7f000002);
+    to.sin_port = htons(static_cast<uint16_t>(server.port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     for (int i = 0; i < 1000; i++) {
         int s = socket(AF_INET, SOCK_STREAM, 0);
         ASSERT_GE(s, 0);
-        if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            // Half a request line, then nothing.
+        ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+        if (connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
             ssize_t sent = write(s, "GET /api/bo", 11);
             (void)sent;
         }
         idle.push_back(s);
     }
-    usleep(300 * 1000);
+    EXPECT_EQ(ask({"GET", "/api/board", "", {}, 0}).status, 200);
     EXPECT_LT(residentKb(server) - before, 64 * 1024) << "kB grown with 1,000 idle connections";
     for (int s : idle) close(s);
-    usleep(300 * 1000);
-    EXPECT_EQ(ask({"GET", "/api/board", "", {}, 0}).status, 200);
 }
 
 // A file as the first release with replays wrote it: format 1, no rules field.
@@ -324,4 +325,44 @@ TEST(Rules, AReplayNamesItsRulesAndAnOlderFileTakesThoseOfItsRelease) {
         EXPECT_EQ(r->rules, c.rules) << c.release;
         EXPECT_EQ(r->steps, 30);
     }
+}
+
+// A PostgreSQL of the test's own, stopped and started again while the server runs: the server
+// answers "unavailable" while it is gone, never a wrong answer, and comes back by itself.
+TEST(ServerUnavailable, ADatabaseThatGoesAwayIs503AndComesBackByItself) {
+    if (postgresFolder().empty()) GTEST_SKIP() << "no PostgreSQL for the tests";
+    std::string state = std::string(MAGPIE_PG_STATE) + ".own." + std::to_string(getpid());
+    std::string script = std::string(MAGPIE_SOURCE_DIR) + "/tests/server/postgres.sh";
+    ASSERT_EQ(std::system(("sh " + script + " start " + state).c_str()), 0);
+    std::ifstream in(state);
+    std::string pg;
+    std::getline(in, pg);
+    std::string db = "postgresql:///postgres?host=" + pg + "&port=5432&user=magpie";
+    RunningServer server = startServer({"--db", db});
+    ASSERT_NE(server.port, 0);
+    auto open = [&] { return call(server.port, {"POST", "/api/runs", std::string("{\"player\":\"") + Player + "\"}", {}, 0}); };
+    Answer before = open();
+    EXPECT_EQ(before.status, 201);
+    std::string bin = "$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)";
+    std::string owner = getuid() == 0 ? "runuser -u nobody -- " : "";
+    ASSERT_EQ(std::system((owner + bin + "/pg_ctl -D " + pg + "/data -m immediate -w stop > /dev/null").c_str()), 0);
+    json run = json::parse(before.body);
+    std::string replay = recordRun(run["seed"].get<uint32_t>(), 60);
+    for (const Call& c : {Call{"POST", "/api/runs", std::string("{\"player\":\"") + Player + "\"}", {}, 0},
+                          Call{"GET", "/api/board", "", {}, 0},
+                          Call{"PUT", "/api/runs/" + run["id"].get<std::string>() + "?name=A", replay,
+                               {"X-Run-Token: " + run["token"].get<std::string>()}, 0}}) {
+        Answer a = call(server.port, c);
+        EXPECT_EQ(a.status, 503) << c.method << " " << c.path << ": " << a.body;
+        EXPECT_EQ(json::parse(a.body, nullptr, false).value("reason", ""), "the database cannot be reached");
+    }
+    ASSERT_EQ(std::system((owner + bin + "/pg_ctl -D " + pg + "/data -l " + pg + "/server.log -w -o \"-c listen_addresses= -k " +
+                           pg + " -p 5432\" start > /dev/null").c_str()),
+              0);
+    // The run the outage interrupted is still open, and its token still good.
+    Answer after = call(server.port, {"PUT", "/api/runs/" + run["id"].get<std::string>() + "?name=A", replay,
+                                      {"X-Run-Token: " + run["token"].get<std::string>()}, 0});
+    EXPECT_EQ(after.status, 200) << after.body;
+    stopServer(&server);
+    std::system(("sh " + script + " stop " + state).c_str());
 }
