@@ -45,7 +45,7 @@ static std::vector<Prepared> prepare(int port, int count, int player, bool mixed
             Answer a = call(port, {"POST", "/api/runs", "{\"player\":\"load-player-" + std::to_string(player * 1000 + i % 50) + "\"}", {}, 0});
             runs[i].id = field(a.body, "id");
             runs[i].token = field(a.body, "token");
-            runs[i].replay = recordRun(static_cast<uint32_t>(std::stoul(field(a.body, "seed"))), lengths[i % 3]);
+            runs[i].replay = recordRun(static_cast<uint32_t>(std::stoul(field(a.body, "seed"))), lengths[i % 3], nullptr, true);
         }
     };
     std::vector<std::thread> threads;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     double elapsed = seconds(start);
     double minutes = 0;
     for (const Prepared& p : runs) minutes += stepsOf(p.replay) / 3600.0;
-    std::printf("runs of five minutes at most (the autopilot may lose sooner): %.2f minutes on average\n", minutes / count);
+    std::printf("runs of five minutes at most (the careful autopilot may lose sooner): %.2f minutes on average\n", minutes / count);
     std::printf("saturation: %d of %d runs accepted in %.2f s: %.1f runs/s, p50 %.1f ms, p99 %.1f ms, %d clients\n",
                 accepted.load(), count, elapsed, accepted / elapsed, percentile(latencies, 0.5), percentile(latencies, 0.99), clients);
 

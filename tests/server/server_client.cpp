@@ -111,11 +111,12 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change) {
+std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change, bool careful) {
     std::unique_ptr<Recording> r(new Recording());
     std::unique_ptr<Game> game(new Game());
     Player player;
     player.rng.seed(seed);
+    player.careful = careful;
     recordAutopilotGame(&player, game.get(), r.get(), seed, 2, steps);
     if (change) change(r.get());
     std::vector<uint8_t> bytes(ReplayMostFileBytes);
