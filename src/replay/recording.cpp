@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/step.h"
+#include "replay/rules.h"
 
 // The sound events are left out: they are the tick's message to the frame driver, which clears them
 // once played, not part of the game's state.
@@ -26,6 +27,7 @@ void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, in
     recording->shipModel = static_cast<uint8_t>(shipModel);
     recording->startWave = 1;
     recording->seed = seed ? seed : 1;
+    recording->rules = ReplayRules;
     recording->pausedPending = false;
     recording->steps = 0;
     recording->checkpoints = 0;

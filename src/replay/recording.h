@@ -14,6 +14,7 @@ struct Recording {
     uint8_t shipModel;      // 0..5
     uint8_t startWave;      // the wave the run began at: 1, or 2..14 for practice (ReplayPractice)
     uint32_t seed;          // begin's seed
+    uint16_t rules;         // the rules it was played under (ReplayRules when recorded here), 0 unknown
     bool pausedPending;     // a step was made while paused since the last recorded step
     uint64_t pausedWord;    // the last such step's word
     int32_t steps;          // words recorded

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "replay/rules.h"
+
 // Each word XOR the one before, byte plane by byte plane: byte b of word i at b * count + i. A held
 // key is a run of zeros, and a mouse that moves a little changes only the low bytes of its x.
 static void toPlanes(const uint64_t* words, int32_t count, uint8_t* planes) {
@@ -61,6 +63,8 @@ size_t encodeReplay(const Recording* r, const char* version, uint8_t* out, size_
     put8(&w, ReplayFormatVersion >> 8);
     put8(&w, static_cast<uint8_t>(versionBytes));
     put(&w, version, versionBytes);
+    put8(&w, static_cast<uint8_t>(r->rules));
+    put8(&w, static_cast<uint8_t>(r->rules >> 8));
     put32(&w, r->seed);
     put8(&w, r->flags);
     put8(&w, r->shipModel);
@@ -89,11 +93,13 @@ static bool readHeader(Reader* in, Recording* r, char* version, size_t room) {
     char magic[4];
     readBytes(in, magic, 4);
     if (!readCheck(in, std::memcmp(magic, ReplayMagic, 4) == 0, "not a replay file")) return false;
-    if (!readCheck(in, read16(in) == ReplayFormatVersion, "format version unknown")) return false;
+    uint16_t format = read16(in);
+    if (!readCheck(in, format >= ReplayOldestFormat && format <= ReplayFormatVersion, "format version unknown")) return false;
     uint8_t length = read8(in);
     if (!readCheck(in, length <= ReplayMostVersionBytes, "game version too long")) return false;
     char text[ReplayMostVersionBytes + 1] = {};
     readBytes(in, text, length);
+    r->rules = format >= 2 ? read16(in) : rulesOfRelease(text);
     if (room) {
         std::strncpy(version, text, room - 1);
         version[room - 1] = '\0';

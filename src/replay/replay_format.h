@@ -4,6 +4,8 @@
 // Little-endian throughout:
 //   magic "VMRP", u16 format version,
 //   u8 n and n bytes: the game version that played it ("1.4.0"),
+//   u16 the rules it was played under (replay/rules.h; from format 2 on: a file of format 1 has the
+//       rules of the release that wrote it),
 //   u32 seed, u8 flags (Replay* below), u8 ship model 0..5,
 //   with ReplayPractice only: u8 the wave the run began at, 2..14,
 //   u32 steps, i32 final score, u32 final wave,
@@ -20,7 +22,8 @@
 static const char ReplayMagic[4] = {'V', 'M', 'R', 'P'};
 
 enum : uint32_t {
-    ReplayFormatVersion = 1,
+    ReplayFormatVersion = 2,
+    ReplayOldestFormat = 1,         // still read: its rules come from its game version
     ReplayMostVersionBytes = 15,    // of the game version text
     ReplayMostSteps = 216000,       // one hour at 60 steps a second; a longer run is not kept
     ReplayCheckpointSteps = 600,    // ten seconds of play between hashes

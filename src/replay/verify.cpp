@@ -6,6 +6,7 @@
 
 #include "replay/replay_file.h"
 #include "replay/replay_store.h"
+#include "replay/rules.h"
 
 Verdict verifyRun(const Recording* r, Game* game) {
     Verdict v = {};
@@ -40,8 +41,10 @@ int verifyReplayFile(const char* path, const char* version) {
         std::fprintf(stderr, "Cannot verify %s: %s.\n", path, why);
         return 1;
     }
-    if (std::strcmp(recorded, version) != 0) {
-        std::fprintf(stderr, "Cannot verify %s: recorded by version %s of the game, this is %s.\n", path, recorded, version);
+    // Any release that plays by the same rules proves the run, not only the one that recorded it.
+    if (run.rules != ReplayRules) {
+        std::fprintf(stderr, "Cannot verify %s: recorded by version %s of the game under other rules than version %s plays.\n",
+                     path, recorded, version);
         return 1;
     }
     Verdict v = verifyRun(&run, &game);

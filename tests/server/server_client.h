@@ -1,0 +1,45 @@
+// The score server's tests' side: the real server started as a child process on a free port, plain
+// HTTP calls with libcurl, and replay files made by the game's own autopilot.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "replay/recording.h"
+
+struct RunningServer {
+    pid_t pid = 0;
+    int port = 0;
+};
+
+// Starts the server on 127.0.0.1 and a free port with these extra arguments; port 0 when it failed.
+RunningServer startServer(const std::vector<std::string>& arguments);
+// SIGTERM (or SIGKILL when hard) and waits for it.
+void stopServer(RunningServer* server, bool hard = false);
+// The server's resident memory in kB.
+long residentKb(const RunningServer& server);
+
+struct Answer {
+    long status = 0; // 0: no answer
+    std::string body;
+};
+
+struct Call {
+    std::string method = "GET";
+    std::string path;
+    std::string body;
+    std::vector<std::string> headers;
+    size_t zeros = 0; // a body of this many zero bytes, made while sending (the body field is unused)
+};
+
+Answer call(int port, const Call& c);
+// Percent-encodes text for a query.
+std::string escaped(const std::string& text);
+
+// A run of the autopilot from seed, at most steps long (the careful one lasts longer), with change
+// applied before it is written as the game writes replay files.
+std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change = nullptr,
+                      bool careful = false);
