@@ -10,6 +10,7 @@
 #include "frontend/name_entry.h"
 #include "frontend/options_menu.h"
 #include "frontend/rebind.h"
+#include "frontend/touch_input.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
@@ -46,6 +47,7 @@ static void focusLost() {
     a.firePressed = false;
     std::memset(a.keys, 0, sizeof a.keys);
     a.fireIntoName = false;
+    a.touchHeld = false;
     releasePads();
     pausePlay();
 }
@@ -258,6 +260,7 @@ static bool isInput(uint32_t type) {
 
 void event(const SDL_Event* e) {
     if (isInput(e->type)) a.idleTicks = 0;
+    if (e->type == SDL_KEYDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) touchSetAside();
     if (watchEvent(e)) return;
     switch (e->type) {
     case SDL_QUIT: a.quitRequested = true; break;
@@ -279,6 +282,9 @@ void event(const SDL_Event* e) {
     case SDL_MOUSEBUTTONUP:
         if (e->button.button == SDL_BUTTON_LEFT) a.mouseDown = false;
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: touchEvent(&e->tfinger); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:

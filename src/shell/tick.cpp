@@ -30,14 +30,15 @@ uint64_t readControls() {
     bool right = steering(BindRight, SDL_SCANCODE_RIGHT) || (pad & PadRight);
     // A held key takes the ship back from the mouse until the mouse moves again.
     if (left || right) a.mouseSteering = false;
-    bool mouse = a.settings.mouseControl && a.mouseSteering;
+    // A finger on the field steers and fires whatever the control preference says.
+    bool mouse = (a.settings.mouseControl && a.mouseSteering) || a.touchHeld;
     bool fire;
     bool pressed = a.firePressed;
     if (pressed) {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
     } else {
-        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || (pad & PadFire);
+        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || a.touchHeld || (pad & PadFire);
     }
     a.firePressed = false;
     uint64_t bits = 0;

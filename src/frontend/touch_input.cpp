@@ -1,0 +1,149 @@
+#include "frontend/touch_input.h"
+
+#include "core/state.h"
+#include "frontend/event.h"
+#include "frontend/gamepad.h"
+#include "frontend/name_entry.h"
+#include "frontend/touch.h"
+#include "game/scene.h"
+
+static TouchPlace place() {
+    switch (a.game.scene) {
+    case SceneHall:
+    case ScenePrefs:
+    case SceneOptions:
+    case SceneHelp:
+    case SceneAbout: return PlaceMenu;
+    case SceneNameEntry: return PlaceNameEntry;
+    case ScenePause: return PlaceOther;
+    }
+    return sceneRow(a.game.scene)->inPlay ? PlaceInPlay : PlaceOther;
+}
+
+static TouchPoint pointOf(const SDL_TouchFingerEvent* finger) {
+    int32_t w = 0, h = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(finger->windowID)) SDL_GetWindowSize(window, &w, &h);
+    else if (a.window) SDL_GetWindowSize(a.window, &w, &h);
+    return touchPoint(finger->x, finger->y, w, h);
+}
+
+// The mouse's own handling, in logical pixels, for a tap on a menu screen.
+static void asMouse(uint32_t type, TouchPoint p) {
+    SDL_Event e = {};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = SDL_TOUCH_MOUSEID;
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+    } else {
+        e.button.which = SDL_TOUCH_MOUSEID;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+    }
+    event(&e);
+}
+
+static void nameTap(TouchPoint p) {
+    switch (touchArea(PlaceNameEntry, p)) {
+    case TouchLetter: {
+        int32_t steps = touchLetter(p);
+        for (; steps < 0; steps++) namePad(PadLeft);
+        for (; steps > 0; steps--) namePad(PadRight);
+        namePad(PadFire);
+        return;
+    }
+    case TouchErase: namePad(PadCancel); return;
+    case TouchSave: finishName(); return;
+    case TouchScreen:
+    case TouchPause:
+    case TouchBack: return;
+    }
+}
+
+static void fingerDown(const SDL_TouchFingerEvent* finger) {
+    if (a.touchHeld) return; // a second finger changes nothing
+    a.touchShown = true;
+    TouchPoint p = pointOf(finger);
+    if (a.watch.on) {
+        // Watching: a tap is what a click is there.
+        asMouse(SDL_MOUSEBUTTONDOWN, p);
+        return;
+    }
+    TouchPlace where = place();
+    TouchArea area = touchArea(where, p);
+    if (area == TouchPause) {
+        keyAction(SDL_SCANCODE_P, false);
+    } else if (area == TouchBack) {
+        keyAction(SDL_SCANCODE_ESCAPE, false);
+    } else if (where == PlaceNameEntry) {
+        nameTap(p);
+    } else if (a.game.scene == ScenePause) {
+        keyAction(SDL_SCANCODE_P, false);
+    } else {
+        a.touchHeld = true;
+        a.touchFinger = finger->fingerId;
+        a.mouseX = p.x;
+        a.mouseY = p.y;
+        if (where == PlaceInPlay) {
+            a.firePressed = true;
+        } else {
+            asMouse(SDL_MOUSEMOTION, p);
+            asMouse(SDL_MOUSEBUTTONDOWN, p);
+        }
+    }
+}
+
+void touchEvent(const SDL_TouchFingerEvent* finger) {
+    a.idleTicks = 0;
+    if (finger->type == SDL_FINGERDOWN) {
+        fingerDown(finger);
+        return;
+    }
+    if (!a.touchHeld || finger->fingerId != a.touchFinger) return;
+    TouchPoint p = pointOf(finger);
+    a.mouseX = p.x;
+    a.mouseY = p.y;
+    if (finger->type == SDL_FINGERUP) {
+        a.touchHeld = false;
+        if (place() != PlaceInPlay) asMouse(SDL_MOUSEBUTTONUP, p);
+    }
+}
+
+void touchSetAside() {
+    a.touchShown = false;
+    a.touchHeld = false;
+}
+
+// Two bars of a pause sign, or the arrow of a back button, on a dark square.
+static void button(int32_t x, int32_t y, bool pause) {
+    SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(a.renderer, 20, 20, 40, 110);
+    SDL_Rect square = {x, y, TouchButtonSize, TouchButtonSize};
+    SDL_RenderFillRect(a.renderer, &square);
+    SDL_SetRenderDrawColor(a.renderer, 230, 230, 255, 140);
+    SDL_RenderDrawRect(a.renderer, &square);
+    if (pause) {
+        SDL_Rect bars[] = {{x + 10, y + 8, 4, 16}, {x + 18, y + 8, 4, 16}};
+        SDL_RenderFillRects(a.renderer, bars, 2);
+    } else {
+        for (int32_t i = 0; i < 8; i++) {
+            SDL_RenderDrawLine(a.renderer, x + 10 + i, y + 16 - i, x + 10 + i, y + 16 + i);
+        }
+        SDL_Rect shaft = {x + 17, y + 14, 8, 4};
+        SDL_RenderFillRect(a.renderer, &shaft);
+    }
+    SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_NONE);
+}
+
+void drawTouchButtons() {
+    if (!a.touchShown || a.watch.on) return;
+    switch (place()) {
+    case PlaceInPlay: button(TouchPauseX, TouchPauseY, true); return;
+    case PlaceMenu: button(TouchBackX, TouchBackY, false); return;
+    case PlaceNameEntry:
+    case PlaceOther: return;
+    }
+}
