@@ -68,6 +68,23 @@ TEST_F(TouchInput, AFingerSteersAndFiresInPlayUntilItLifts) {
     releaseKey(SDL_SCANCODE_Z);
 }
 
+TEST_F(TouchInput, WithButtonsOneFingerSteersAndAnotherFiresOnTheFireArea) {
+    a.game.scene = ScenePlay;
+    a.options.touch = TouchButtons;
+    finger(SDL_FINGERDOWN, 100, 300);
+    uint64_t word = readControls();
+    EXPECT_EQ(word & 0xFFFFFFFFu, InputMouse);
+    EXPECT_EQ(inputMouseX(word), 100.0f);
+    finger(SDL_FINGERDOWN, TouchFireX + 30, TouchFireY + 30, 2);
+    finger(SDL_FINGERMOTION, 140, 300);
+    word = readControls();
+    EXPECT_EQ(word & 0xFFFFFFFFu, InputMouse | InputFire | InputPress);
+    EXPECT_EQ(inputMouseX(word), 140.0f); // the FIRE finger does not steer
+    EXPECT_EQ(readControls() & 0xFFFFFFFFu, InputMouse | InputFire);
+    finger(SDL_FINGERUP, TouchFireX + 30, TouchFireY + 30, 2);
+    EXPECT_EQ(readControls() & 0xFFFFFFFFu, InputMouse);
+}
+
 TEST_F(TouchInput, TheDrawnButtonsPauseAndGoBackAndATapChooses) {
     a.game.scene = ScenePlay;
     tap(TouchPauseX + 16, TouchPauseY + 16);

@@ -40,6 +40,12 @@ TEST(Touch, EachScreenHasItsOwnAreas) {
         {PlaceInPlay, TouchPauseX, TouchPauseY + s + k, TouchScreen},
         {PlaceInPlay, 256, 352, TouchScreen}, // the ship's lane steers
         {PlaceInPlay, TouchBackX + 4, TouchBackY + 4, TouchScreen},
+        {PlaceInPlay, TouchFireX + 32, TouchFireY + 32, TouchScreen}, // no FIRE area with TOUCH: FOLLOW
+        {PlaceInPlayFire, TouchFireX + 32, TouchFireY + 32, TouchFire},
+        {PlaceInPlayFire, TouchFireX + TouchFireSize + k - 1, TouchFireY - k, TouchFire},
+        {PlaceInPlayFire, TouchFireX + 32, TouchFireY + TouchFireSize + k, TouchScreen},
+        {PlaceInPlayFire, 256, 352, TouchScreen},
+        {PlaceInPlayFire, TouchPauseX + 4, TouchPauseY + 4, TouchPause},
         {PlaceMenu, TouchBackX + 4, TouchBackY + 4, TouchBack},
         {PlaceMenu, TouchPauseX + 4, TouchPauseY + 4, TouchScreen},
         {PlaceOther, TouchPauseX + 4, TouchPauseY + 4, TouchScreen},

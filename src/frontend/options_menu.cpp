@@ -44,6 +44,7 @@ void chooseOption(int32_t row, int32_t step) {
         o->rumble = !o->rumble;
         padRumble(SoundExtraShip); // felt at once when switched on
         break;
+    case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }

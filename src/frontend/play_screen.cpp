@@ -54,7 +54,7 @@ static void letterWheel() {
         if (i == 0) text(x, 240, letter, 1, 255, 223, 100);
         else text(x, 240, letter, 1, 150, 150, 190);
     }
-    centred(258, said(MsgPadName), 1, 173, 174, 231);
+    centred(258, said(a.activePad ? MsgPadName : MsgTouchName), 1, 173, 174, 231);
 }
 
 static void nameEntryBox() {

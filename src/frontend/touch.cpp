@@ -12,9 +12,8 @@ TouchPoint touchPoint(float fx, float fy, int32_t windowW, int32_t windowH) {
     return {int32_t(std::floor((fx * windowW - left) / scale)), int32_t(std::floor((fy * windowH - top) / scale))};
 }
 
-static bool onButton(TouchPoint p, int32_t x, int32_t y) {
-    return p.x >= x - TouchSlack && p.x < x + TouchButtonSize + TouchSlack && p.y >= y - TouchSlack &&
-           p.y < y + TouchButtonSize + TouchSlack;
+static bool onButton(TouchPoint p, int32_t x, int32_t y, int32_t size = TouchButtonSize) {
+    return p.x >= x - TouchSlack && p.x < x + size + TouchSlack && p.y >= y - TouchSlack && p.y < y + size + TouchSlack;
 }
 
 int32_t touchLetter(TouchPoint p) {
@@ -36,6 +35,9 @@ static TouchArea nameArea(TouchPoint p) {
 TouchArea touchArea(TouchPlace place, TouchPoint p) {
     switch (place) {
     case PlaceInPlay: return onButton(p, TouchPauseX, TouchPauseY) ? TouchPause : TouchScreen;
+    case PlaceInPlayFire:
+        if (onButton(p, TouchPauseX, TouchPauseY)) return TouchPause;
+        return onButton(p, TouchFireX, TouchFireY, TouchFireSize) ? TouchFire : TouchScreen;
     case PlaceMenu: return onButton(p, TouchBackX, TouchBackY) ? TouchBack : TouchScreen;
     case PlaceNameEntry: return nameArea(p);
     case PlaceOther: return TouchScreen;

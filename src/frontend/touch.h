@@ -11,6 +11,7 @@ struct TouchPoint {
 // What kind of screen a finger falls on, for the buttons drawn there.
 enum TouchPlace : int32_t {
     PlaceInPlay,    // play, a wave's intro, hyperspace: the pause button
+    PlaceInPlayFire, // the same when a drawn FIRE area fires (TOUCH: BUTTONS)
     PlaceMenu,      // a screen that Escape leaves: the back button
     PlaceNameEntry, // the letter row, the typed name (erases) and the save line (finishes)
     PlaceOther,     // the title, game over, the pause: the screen only
@@ -20,6 +21,7 @@ enum TouchPlace : int32_t {
 enum TouchArea : int32_t {
     TouchScreen, // anywhere else: steering in play, a click where it lands elsewhere
     TouchPause,
+    TouchFire,
     TouchBack,
     TouchLetter, // one of the letter row's letters (touchLetter says which)
     TouchErase,
@@ -34,6 +36,10 @@ enum : int32_t {
     TouchBackX = 6,
     TouchBackY = 6,
     TouchButtonSize = 32,
+    // The FIRE area: bottom right, above the ship's lane, large enough for a thumb.
+    TouchFireX = 436,
+    TouchFireY = 252,
+    TouchFireSize = 64,
     // A fingertip is wider than a drawn button: the area reaches this far around it.
     TouchSlack = 8,
     // The name-entry letter row: letter i (-7..7 from the one in the middle) centred at

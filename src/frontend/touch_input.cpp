@@ -17,7 +17,8 @@ static TouchPlace place() {
     case SceneNameEntry: return PlaceNameEntry;
     case ScenePause: return PlaceOther;
     }
-    return sceneRow(a.game.scene)->inPlay ? PlaceInPlay : PlaceOther;
+    if (!sceneRow(a.game.scene)->inPlay) return PlaceOther;
+    return a.options.touch == TouchButtons ? PlaceInPlayFire : PlaceInPlay;
 }
 
 static TouchPoint pointOf(const SDL_TouchFingerEvent* finger) {
@@ -59,21 +60,31 @@ static void nameTap(TouchPoint p) {
     case TouchSave: finishName(); return;
     case TouchScreen:
     case TouchPause:
+    case TouchFire:
     case TouchBack: return;
     }
 }
 
+static bool inPlay(TouchPlace where) { return where == PlaceInPlay || where == PlaceInPlayFire; }
+
 static void fingerDown(const SDL_TouchFingerEvent* finger) {
-    if (a.touchHeld) return; // a second finger changes nothing
     a.touchShown = true;
     TouchPoint p = pointOf(finger);
+    TouchPlace where = place();
+    TouchArea area = touchArea(where, p);
+    if (area == TouchFire) {
+        if (a.touchFiring) return;
+        a.touchFiring = true;
+        a.touchFireFinger = finger->fingerId;
+        a.firePressed = true;
+        return;
+    }
+    if (a.touchHeld) return; // a second finger steers nothing
     if (a.watch.on) {
         // Watching: a tap is what a click is there.
         asMouse(SDL_MOUSEBUTTONDOWN, p);
         return;
     }
-    TouchPlace where = place();
-    TouchArea area = touchArea(where, p);
     if (area == TouchPause) {
         keyAction(SDL_SCANCODE_P, false);
     } else if (area == TouchBack) {
@@ -89,7 +100,7 @@ static void fingerDown(const SDL_TouchFingerEvent* finger) {
         a.mouseY = p.y;
         if (where == PlaceInPlay) {
             a.firePressed = true;
-        } else {
+        } else if (where != PlaceInPlayFire) {
             asMouse(SDL_MOUSEMOTION, p);
             asMouse(SDL_MOUSEBUTTONDOWN, p);
         }
@@ -102,19 +113,28 @@ void touchEvent(const SDL_TouchFingerEvent* finger) {
         fingerDown(finger);
         return;
     }
+    if (a.touchFiring && finger->fingerId == a.touchFireFinger) {
+        a.touchFiring = finger->type != SDL_FINGERUP;
+        return;
+    }
     if (!a.touchHeld || finger->fingerId != a.touchFinger) return;
     TouchPoint p = pointOf(finger);
     a.mouseX = p.x;
     a.mouseY = p.y;
     if (finger->type == SDL_FINGERUP) {
         a.touchHeld = false;
-        if (place() != PlaceInPlay) asMouse(SDL_MOUSEBUTTONUP, p);
+        if (!inPlay(place())) asMouse(SDL_MOUSEBUTTONUP, p);
     }
 }
 
 void touchSetAside() {
     a.touchShown = false;
     a.touchHeld = false;
+    a.touchFiring = false;
+}
+
+bool touchFires() {
+    return (a.touchHeld && a.options.touch == TouchFollow && inPlay(place())) || a.touchFiring;
 }
 
 // Two bars of a pause sign, or the arrow of a back button, on a dark square.
@@ -138,10 +158,27 @@ static void button(int32_t x, int32_t y, bool pause) {
     SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_NONE);
 }
 
+// A large square with a ring in it: the FIRE area.
+static void fireArea() {
+    SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(a.renderer, 60, 20, 20, 90);
+    SDL_Rect square = {TouchFireX, TouchFireY, TouchFireSize, TouchFireSize};
+    SDL_RenderFillRect(a.renderer, &square);
+    SDL_SetRenderDrawColor(a.renderer, 255, 200, 180, a.touchFiring ? 200 : 120);
+    SDL_RenderDrawRect(a.renderer, &square);
+    SDL_Rect inner = {TouchFireX + 16, TouchFireY + 16, TouchFireSize - 32, TouchFireSize - 32};
+    SDL_RenderDrawRect(a.renderer, &inner);
+    SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_NONE);
+}
+
 void drawTouchButtons() {
     if (!a.touchShown || a.watch.on) return;
     switch (place()) {
     case PlaceInPlay: button(TouchPauseX, TouchPauseY, true); return;
+    case PlaceInPlayFire:
+        button(TouchPauseX, TouchPauseY, true);
+        fireArea();
+        return;
     case PlaceMenu: button(TouchBackX, TouchBackY, false); return;
     case PlaceNameEntry:
     case PlaceOther: return;

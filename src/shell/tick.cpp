@@ -7,6 +7,7 @@
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
 #include "frontend/runs.h"
+#include "frontend/touch_input.h"
 #include "frontend/watch.h"
 #include "game/step.h"
 
@@ -38,7 +39,7 @@ uint64_t readControls() {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
     } else {
-        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || a.touchHeld || (pad & PadFire);
+        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || touchFires() || (pad & PadFire);
     }
     a.firePressed = false;
     uint64_t bits = 0;
