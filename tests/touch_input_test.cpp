@@ -55,6 +55,10 @@ TEST_F(TouchInput, AFingerSteersAndFiresInPlayUntilItLifts) {
     word = readControls();
     EXPECT_EQ(word & 0xFFFFFFFFu, steerAndFire);
     EXPECT_EQ(inputMouseX(word), 384.0f);
+    // Held, it presses again now and then, as a player tapping fire would.
+    int32_t presses = 0;
+    for (int32_t tick = 0; tick < 3 * TouchRepeatTicks; tick++) presses += (readControls() & InputPress) ? 1 : 0;
+    EXPECT_EQ(presses, 3);
     finger(SDL_FINGERUP, 384, 250);
     EXPECT_EQ(readControls() & 0xFFFFFFFFu, 0u);
     EXPECT_TRUE(a.touchShown);

@@ -62,6 +62,15 @@ TEST(Touch, EachScreenHasItsOwnAreas) {
         EXPECT_EQ(touchArea(c.place, {c.x, c.y}), c.area) << "place " << c.place << " at " << c.x << "," << c.y;
 }
 
+TEST(Touch, AHeldFingerPressesAgainEveryFewTicks) {
+    EXPECT_FALSE(touchRepeats(0));
+    EXPECT_FALSE(touchRepeats(1));
+    EXPECT_FALSE(touchRepeats(TouchRepeatTicks - 1));
+    EXPECT_TRUE(touchRepeats(TouchRepeatTicks));
+    EXPECT_FALSE(touchRepeats(TouchRepeatTicks + 1));
+    EXPECT_TRUE(touchRepeats(3 * TouchRepeatTicks));
+}
+
 TEST(Touch, ALetterIsTheNearestOfTheRow) {
     struct Case {
         int32_t x, letter;

@@ -58,6 +58,7 @@ struct State {
     int64_t touchFinger;  // that finger's id
     bool touchFiring;     // a finger is down on the drawn FIRE area (TOUCH: BUTTONS)
     int64_t touchFireFinger; // that finger's id
+    int32_t touchFireTicks;  // ticks a firing finger has been down, for its repeated presses
     bool touchShown;      // a finger was used since the last key or pad: the touch buttons show
     bool firePressed;     // a fire press arrived since the last tick
     bool keys[ScancodeEnd]; // held state per scancode

@@ -16,6 +16,8 @@ static bool onButton(TouchPoint p, int32_t x, int32_t y, int32_t size = TouchBut
     return p.x >= x - TouchSlack && p.x < x + size + TouchSlack && p.y >= y - TouchSlack && p.y < y + size + TouchSlack;
 }
 
+bool touchRepeats(int32_t ticks) { return ticks > 0 && ticks % TouchRepeatTicks == 0; }
+
 int32_t touchLetter(TouchPoint p) {
     return int32_t(std::floor((p.x - 256 + TouchLetterStep / 2.0) / TouchLetterStep));
 }

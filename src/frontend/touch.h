@@ -56,5 +56,11 @@ TouchPoint touchPoint(float fx, float fy, int32_t windowW, int32_t windowH);
 // The area a finger at p is in.
 TouchArea touchArea(TouchPlace place, TouchPoint p);
 
+// A fire press comes with the finger and then every TouchRepeatTicks ticks while it stays down, so a
+// held finger fires on at a steady rate that the laser's heat still limits.
+enum : int32_t { TouchRepeatTicks = 10 };
+// True when the tick that finds a firing finger down for the ticks-th time repeats its press.
+bool touchRepeats(int32_t ticks);
+
 // Which letter of the row p is on, -7..7 from the middle one; only meaningful for TouchLetter.
 int32_t touchLetter(TouchPoint p);

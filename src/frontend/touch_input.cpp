@@ -137,6 +137,14 @@ bool touchFires() {
     return (a.touchHeld && a.options.touch == TouchFollow && inPlay(place())) || a.touchFiring;
 }
 
+bool touchRepeatsFire() {
+    if (!touchFires()) {
+        a.touchFireTicks = 0;
+        return false;
+    }
+    return touchRepeats(++a.touchFireTicks);
+}
+
 // Two bars of a pause sign, or the arrow of a back button, on a dark square.
 static void button(int32_t x, int32_t y, bool pause) {
     SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_BLEND);

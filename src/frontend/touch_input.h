@@ -12,5 +12,7 @@ void touchEvent(const SDL_TouchFingerEvent* finger);
 void touchSetAside();
 // True while a finger fires: the steering one with TOUCH: FOLLOW, one on the FIRE area with BUTTONS.
 bool touchFires();
+// Once a tick: true when a held firing finger presses fire again (a held key fires only once).
+bool touchRepeatsFire();
 // Draws the buttons of the screen on show, half-transparent, while touch is what is used.
 void drawTouchButtons();

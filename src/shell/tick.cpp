@@ -34,7 +34,7 @@ uint64_t readControls() {
     // A finger on the field steers and fires whatever the control preference says.
     bool mouse = (a.settings.mouseControl && a.mouseSteering) || a.touchHeld;
     bool fire;
-    bool pressed = a.firePressed;
+    bool pressed = a.firePressed || touchRepeatsFire();
     if (pressed) {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
