@@ -9,7 +9,8 @@ const files = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest'
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(release)
-    .then((cache) => cache.addAll(files.map((file) => new Request(file, {cache: 'reload'}))))
+    // Through the browser's own cache, so the files the first visit just fetched are only revalidated.
+    .then((cache) => cache.addAll(files.map((file) => new Request(file, {cache: 'no-cache'}))))
     .then(() => self.skipWaiting()));
 });
 

@@ -262,9 +262,9 @@ async function checkTouchPlay(browser, url) {
     await sleep(40);
   }
   // A shot heats the laser; the heat cools between shots and a lost ship resets it, so the most seen
-  // over a second and a half of holding tells.
+  // while holding tells. The ship's speed is the game's, so it takes a moment to get there.
   let shipX = 0, heat = 0;
-  for (let i = 0; i < 15; i++) {
+  for (let i = 0; i < 100 && (Math.abs(shipX - 400) > 8 || heat === 0); i++) {
     await sleep(100);
     const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
     if (Math.abs(x - 400) < Math.abs(shipX - 400)) shipX = x;
