@@ -27,7 +27,7 @@ target_link_options(void-magpie PRIVATE
   ${MAGPIE_PRELOAD_OPTIONS})
 
 # The page and its icon beside the game, so the build folder is the site.
-foreach(file index.html page.js page.css)
+foreach(file index.html page.js page.css manifest.webmanifest)
   configure_file(${MAGPIE_WEB}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
@@ -35,4 +35,22 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
   DEPENDS ${MAGPIE_NATIVE_BUILD}/icons/void-magpie-64.png
   COMMENT "Taking the icon from the native build"
   VERBATIM)
-add_custom_target(icon ALL DEPENDS ${CMAKE_BINARY_DIR}/icon.png)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-256.png ${CMAKE_BINARY_DIR}/icon.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${MAGPIE_NATIVE_BUILD}/icons/void-magpie-256.png ${CMAKE_BINARY_DIR}/icon-256.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${MAGPIE_NATIVE_BUILD}/icons/void-magpie.svg ${CMAKE_BINARY_DIR}/icon.svg
+  DEPENDS ${MAGPIE_NATIVE_BUILD}/icons/void-magpie-256.png ${MAGPIE_NATIVE_BUILD}/icons/void-magpie.svg
+  COMMENT "Taking the installed page's icons from the native build"
+  VERBATIM)
+add_custom_target(icon ALL DEPENDS ${CMAKE_BINARY_DIR}/icon.png ${CMAKE_BINARY_DIR}/icon-256.png ${CMAKE_BINARY_DIR}/icon.svg)
+
+# The service worker, named for this build's files (cmake/web_release.cmake).
+set(MAGPIE_SITE_FILES index.html page.js page.css manifest.webmanifest icon.png icon-256.png icon.svg
+  void-magpie.js void-magpie.wasm void-magpie.data)
+list(TRANSFORM MAGPIE_SITE_FILES PREPEND ${CMAKE_BINARY_DIR}/)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${MAGPIE_WEB}/sw.js -DOUT=${CMAKE_BINARY_DIR}/sw.js
+    "-DFILES=${MAGPIE_SITE_FILES}" -P ${CMAKE_CURRENT_LIST_DIR}/web_release.cmake
+  DEPENDS void-magpie icon ${MAGPIE_WEB}/sw.js ${CMAKE_CURRENT_LIST_DIR}/web_release.cmake ${MAGPIE_SITE_FILES}
+  COMMENT "Naming the release for the service worker"
+  VERBATIM)
+add_custom_target(worker ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)

@@ -79,7 +79,7 @@ cmake --build "$web" -j "$jobs"
 site=$web/dist
 rm -rf "$site"
 mkdir -p "$site"
-cp "$web"/{index.html,page.js,page.css,icon.png,void-magpie.js,void-magpie.wasm,void-magpie.data} "$site"
+cp "$web"/{index.html,page.js,page.css,manifest.webmanifest,sw.js,icon.png,icon-256.png,icon.svg,void-magpie.js,void-magpie.wasm,void-magpie.data} "$site"
 cp "$top/LICENSE" "$site/LICENSE.txt"
 cp "$top/LICENSE-ART" "$site/LICENSE-ART.txt"
 cp "$top/LICENSE-DEJAVU" "$site/LICENSE-DEJAVU.txt"

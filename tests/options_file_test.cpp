@@ -16,7 +16,7 @@ class OptionsFile : public PrefFolderTest {};
 std::string describe(const PlayOptions& o) {
     return "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) + " full " +
            std::to_string(o.fullscreen) + " scaling " + std::to_string(o.scaling) + " rumble " +
-           std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave);
+           std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " + std::to_string(o.touch);
 }
 
 int lines(const std::string& text) {
@@ -29,10 +29,10 @@ const std::string arcade = "VM3 0 1 1 2 4 7 44 3\n5000 7 ZOÉ\n120 2 ANONYMOUS\n
 
 TEST_F(OptionsFile, RoundTripsAndLeavesArcadeAlone) {
     writeBytes(path("arcade.txt"), arcade);
-    a.options = {3, 0, true, ScalingFill, false, 9};
+    a.options = {3, 0, true, ScalingFill, false, 9, TouchButtons};
     saveOptions();
     EXPECT_EQ(readBytes(path("options.txt")),
-              "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\n");
+              "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\ntouch buttons\n");
     EXPECT_FALSE(fileExists(path("options.new")));
     PlayOptions saved = a.options;
     a.options = defaultOptions();
@@ -61,6 +61,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         {"a volume out of range", "VMOPTIONS 1\nmusic 4\neffects 11\n", musicFour},
         {"a wave never reached", "VMOPTIONS 1\nmusic 4\nreached 15\n", musicFour},
         {"a scaling unknown", "VMOPTIONS 1\nscaling wide\nmusic 4\n", musicFour},
+        {"a touch control unknown", "VMOPTIONS 1\ntouch swipe\nmusic 4\n", musicFour},
         {"a value with a tail", "VMOPTIONS 1\nmusic 4\nrumble 0 1\n", musicFour},
         {"binary", "\x1f\x8b\x08\x00\xff\xff", defaults},
     };
@@ -69,7 +70,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         writeBytes(path("arcade.txt"), arcade); // a player's folder: its options were there
 
         if (c.bytes) writeBytes(path("options.txt"), c.bytes);
-        a.options = {1, 2, true, ScalingFill, false, 5};
+        a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow};
         testing::internal::CaptureStderr();
         loadOptions();
         std::string said = testing::internal::GetCapturedStderr();
@@ -89,7 +90,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
 
 // A new player's folder holds neither file: the defaults, and nothing to say.
 TEST_F(OptionsFile, AFirstStartSaysNothing) {
-    a.options = {1, 2, true, ScalingFill, false, 5};
+    a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow};
     testing::internal::CaptureStderr();
     loadOptions();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -125,7 +126,7 @@ TEST_F(OptionsFile, TheFurthestWaveOfEitherCopyStays) {
 TEST_F(OptionsFile, ArcadeKeepsItsFormat) {
     loadSettings();
     a.settings.hallOfFame[0] = {4321, 6, "MAGPIE"};
-    a.options = {0, 5, true, ScalingFill, false, 14};
+    a.options = {0, 5, true, ScalingFill, false, 14, TouchFollow};
     save();
     saveOptions();
     EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n4321 6 MAGPIE\n");

@@ -11,14 +11,18 @@
     notice.className = 'failed';
   }
 
-  // The largest whole multiple of the screen that fits between the header and the footer.
+  // The largest whole multiple of the screen that fits between the header and the footer; where
+  // fewer than two do (a phone, a small window), the largest 4:3 that fits, since a whole step
+  // would leave much of a small screen empty.
   function fit() {
     if (document.fullscreenElement) return;
     var main = canvas.parentElement;
     var room = main.clientHeight - notice.offsetHeight;
-    var scale = Math.max(1, Math.floor(Math.min(main.clientWidth / Width, room / Height)));
-    canvas.style.width = Width * scale + 'px';
-    canvas.style.height = Height * scale + 'px';
+    var scale = Math.min(main.clientWidth / Width, room / Height);
+    if (scale >= 2) scale = Math.floor(scale);
+    var width = Math.max(1, Math.floor(Width * scale));
+    canvas.style.width = width + 'px';
+    canvas.style.height = Math.floor(width * Height / Width) + 'px';
   }
 
   // A software WebGL (what a browser without a usable GPU falls back on) draws the accelerated
@@ -78,7 +82,7 @@
 
   // Browsers keep an audio context suspended until the page has had a key, a click or a touch;
   // the game's is resumed by the first.
-  var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart'];
+  var gestures = ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'];
   function resumeOnGesture(context) {
     var resume = function () {
       if (context.state === 'running') return;
@@ -87,6 +91,18 @@
       });
     };
     gestures.forEach(function (name) { document.addEventListener(name, resume, true); });
+  }
+
+  // The service worker keeps this release's files for the next visit, with or without a network;
+  // it is registered after the first frame so it never competes with the first download. The
+  // saves are asked to outlive the browser's clean-ups.
+  function keepOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('Void Magpie: no offline copy', error);
+      });
+    }
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   }
 
   window.Module = {
@@ -99,6 +115,7 @@
       if (notice.className !== 'failed') notice.textContent = '';
       window.magpieFirstFrame = performance.now();
       fit();
+      keepOffline();
     },
     printErr: function (text) { console.warn(text); },
     onAbort: function (what) { fail('Void Magpie stopped: ' + what); }
@@ -108,5 +125,9 @@
   script.onerror = function () { fail('The game could not be loaded; reload the page to try again.'); };
   document.body.appendChild(script);
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // A finger is the game's alone: no scrolling, zooming, or mouse events made up from a tap.
+  ['touchstart', 'touchmove', 'touchend'].forEach(function (name) {
+    canvas.addEventListener(name, function (event) { event.preventDefault(); }, {passive: false});
+  });
   canvas.focus();
 })();

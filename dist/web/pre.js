@@ -19,6 +19,10 @@ Module.preRun.push(function () {
     removeRunDependency('preferences');
   });
   if (Module.renderDriver) ENV.SDL_RENDER_DRIVER = Module.renderDriver;
+  // SDL's software renderer fills a window-sized picture, which a high-density canvas (one whose
+  // pixels are the CSS size times the device pixel ratio) shows in its top-left part only; without
+  // high density the canvas has the window's size and the browser scales it to the screen.
+  if (Module.renderDriver === 'software') ENV.SDL_VIDEO_HIGHDPI_DISABLED = '1';
 });
 
 // After each save: one copy to IndexedDB at a time, and one more when a save came in meanwhile.

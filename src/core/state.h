@@ -54,6 +54,12 @@ struct State {
     bool quitRequested;   // ends the main loop
     bool confirmClear;    // CLEAR HIGH SCORES armed for a second activation
     bool mouseSteering;   // the mouse moved or clicked since the keyboard last steered
+    bool touchHeld;       // a finger is down that steers in play, and fires too with TOUCH: FOLLOW (frontend/touch_input.cpp)
+    int64_t touchFinger;  // that finger's id
+    bool touchFiring;     // a finger is down on the drawn FIRE area (TOUCH: BUTTONS)
+    int64_t touchFireFinger; // that finger's id
+    int32_t touchFireTicks;  // ticks a firing finger has been down, for its repeated presses
+    bool touchShown;      // a finger was used since the last key or pad: the touch buttons show
     bool firePressed;     // a fire press arrived since the last tick
     bool keys[ScancodeEnd]; // held state per scancode
     int32_t pausedScene;  // scene and timer saved by the pause

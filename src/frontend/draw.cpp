@@ -10,6 +10,7 @@
 #include "frontend/sky.h"
 #include "frontend/starfield.h"
 #include "frontend/title_screen.h"
+#include "frontend/touch_input.h"
 #include "frontend/watch.h"
 #include "frontend/screen_table.h"
 
@@ -91,5 +92,6 @@ void drawScene() {
 
 void draw() {
     drawScene();
+    drawTouchButtons();
     SDL_RenderPresent(a.renderer);
 }

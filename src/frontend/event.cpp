@@ -10,6 +10,7 @@
 #include "frontend/play_screen.h"
 #include "frontend/rebind.h"
 #include "frontend/screens.h"
+#include "frontend/touch_input.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
 #include "text/language.h"
@@ -21,6 +22,7 @@ static void focusLost() {
     a.firePressed = false;
     std::memset(a.keys, 0, sizeof a.keys);
     a.fireIntoName = false;
+    a.touchHeld = false;
     releasePads();
     pausePlay();
 }
@@ -108,6 +110,7 @@ static bool isInput(uint32_t type) {
 
 void event(const SDL_Event* e) {
     if (isInput(e->type)) a.idleTicks = 0;
+    if (e->type == SDL_KEYDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) touchSetAside();
     if (watchEvent(e)) return;
     switch (e->type) {
     case SDL_QUIT: a.quitRequested = true; break;
@@ -129,6 +132,9 @@ void event(const SDL_Event* e) {
     case SDL_MOUSEBUTTONUP:
         if (e->button.button == SDL_BUTTON_LEFT) a.mouseDown = false;
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: touchEvent(&e->tfinger); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:

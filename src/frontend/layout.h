@@ -37,6 +37,7 @@ enum OptionsRow : int32_t {
     OptionsFullscreen,
     OptionsScaling,
     OptionsRumble,
+    OptionsTouch,
     OptionsBack,
     OptionsRows,
 };

@@ -21,7 +21,7 @@
 #include "text/font.h"
 
 static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen,
-                                            MsgScaling,     MsgRumble,        MsgBack};
+                                            MsgScaling,     MsgRumble,        MsgTouch, MsgBack};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -36,6 +36,7 @@ static const char* rowValue(int32_t row, char* buffer, size_t size) {
     case OptionsFullscreen: return said(fullscreenNow() ? MsgYes : MsgNo);
     case OptionsScaling: return said(o->scaling == ScalingFill ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
+    case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
     }
     return "";
 }
@@ -87,6 +88,7 @@ void chooseOption(int32_t row, int32_t step) {
         o->rumble = !o->rumble;
         padRumble(SoundExtraShip); // felt at once when switched on
         break;
+    case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }

@@ -58,7 +58,7 @@ static void letterWheel() {
         if (i == 0) text(x, 240, letter, 1, 255, 223, 100);
         else text(x, 240, letter, 1, 150, 150, 190);
     }
-    centred(258, said(MsgPadName), 1, 173, 174, 231);
+    centred(258, said(a.activePad ? MsgPadName : MsgTouchName), 1, 173, 174, 231);
 }
 
 static void nameEntryBox() {
@@ -67,7 +67,7 @@ static void nameEntryBox() {
     centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
-    if (a.activePad) letterWheel();
+    if (a.activePad || a.touchShown) letterWheel();
 }
 
 static void messageBox(SceneBox box) {

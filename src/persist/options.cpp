@@ -12,6 +12,7 @@
 static const long long MaxOptionsBytes = 64 << 10;
 
 static const char* const scalingWords[] = {"sharp", "fill", nullptr};
+static const char* const touchWords[] = {"follow", "buttons", nullptr};
 
 // One line of the file: its key, the field it sets and the values it takes. A field written as a
 // word takes the index of its word in `words`.
@@ -21,11 +22,12 @@ struct OptionLine {
     const char* const* words;
 };
 
-enum OptionField { FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, Fields };
+enum OptionField { FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch, Fields };
 
 static const OptionLine lines[Fields] = {
     {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
     {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
+    {"touch", 0, 1, touchWords},
 };
 
 static int32_t fieldValue(const PlayOptions* o, int32_t field) {
@@ -36,6 +38,7 @@ static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     case FieldScaling: return o->scaling;
     case FieldRumble: return o->rumble ? 1 : 0;
     case FieldReached: return o->reachedWave;
+    case FieldTouch: return o->touch;
     case Fields: break;
     }
     return 0;
@@ -49,12 +52,13 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
     case FieldScaling: o->scaling = value; break;
     case FieldRumble: o->rumble = value != 0; break;
     case FieldReached: o->reachedWave = value; break;
+    case FieldTouch: o->touch = value; break;
     case Fields: break;
     }
 }
 
 PlayOptions defaultOptions() {
-    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1};
+    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.

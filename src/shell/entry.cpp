@@ -147,6 +147,8 @@ int SDL_main(int argc, char* argv[]) {
     capturePrefix = options.capturePrefix;
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    // Fingers are handled as fingers (frontend/touch_input.cpp), never as a mouse as well.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     startGlProbe(options.smoke);
     startReadingPacks(options.classicArt);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {

@@ -34,6 +34,12 @@ static void iterate() {
     }
 }
 
+// What the browser test reads of a game: the scene, the ship's x and the laser's heat, which a
+// held fire raises.
+extern "C" EMSCRIPTEN_KEEPALIVE int magpieScene() { return a.game.scene; }
+extern "C" EMSCRIPTEN_KEEPALIVE int magpieShipX() { return static_cast<int>(a.game.shipX); }
+extern "C" EMSCRIPTEN_KEEPALIVE int magpieHeat() { return a.game.heat; }
+
 int runLoop() {
     a.loopCounter = SDL_GetPerformanceCounter();
     a.loopSeconds = 0.0;

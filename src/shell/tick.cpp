@@ -8,6 +8,7 @@
 #include "frontend/name_entry.h"
 #include "frontend/runs.h"
 #include "frontend/attract.h"
+#include "frontend/touch_input.h"
 #include "frontend/watch.h"
 #include "game/step.h"
 
@@ -31,14 +32,15 @@ uint64_t readControls() {
     bool right = steering(BindRight, SDL_SCANCODE_RIGHT) || (pad & PadRight);
     // A held key takes the ship back from the mouse until the mouse moves again.
     if (left || right) a.mouseSteering = false;
-    bool mouse = a.settings.mouseControl && a.mouseSteering;
+    // A finger on the field steers and fires whatever the control preference says.
+    bool mouse = (a.settings.mouseControl && a.mouseSteering) || a.touchHeld;
     bool fire;
-    bool pressed = a.firePressed;
+    bool pressed = a.firePressed || touchRepeatsFire();
     if (pressed) {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
     } else {
-        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || (pad & PadFire);
+        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || touchFires() || (pad & PadFire);
     }
     a.firePressed = false;
     uint64_t bits = 0;

@@ -150,6 +150,12 @@ static const char* const catalog[MessageRows][LanguageCount] = {
      "MANDO: ELEGIR   A: AÑADIR   B: BORRAR   START: GUARDAR", "PAD: WÄHLEN   A: DAZU   B: LÖSCHEN   START: FERTIG",
      "COMANDO: ESCOLHER   A: JUNTAR   B: APAGAR   START: GUARDAR",
      "PAD: SCEGLI   A: AGGIUNGI   B: CANCELLA   START: SALVA"},
+    /* 76 */ {"TOUCH", "TACTILE", "TÁCTIL", "TOUCH", "TÁTIL", "TOCCO"},
+    /* 77 */ {"FOLLOW", "SUIVRE", "SEGUIR", "FOLGEN", "SEGUIR", "SEGUI"},
+    /* 78 */ {"BUTTONS", "BOUTONS", "BOTONES", "TASTEN", "BOTÕES", "PULSANTI"},
+    /* 79 */
+    {"TAP A LETTER: ADD   TAP THE NAME: ERASE", "LETTRE : AJOUTER   NOM : EFFACER", "LETRA: AÑADIR   NOMBRE: BORRAR",
+     "BUCHSTABE: DAZU   NAME: LÖSCHEN", "LETRA: JUNTAR   NOME: APAGAR", "LETTERA: AGGIUNGI   NOME: CANCELLA"},
 };
 
 static const char* const languageNames[LanguageCount] = {"English",   "Français", "Español",

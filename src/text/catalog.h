@@ -90,6 +90,10 @@ enum Message : int32_t {
     MsgNo,
     MsgPractice,
     MsgPadName,
+    MsgTouch,
+    MsgFollow,
+    MsgButtons,
+    MsgTouchName,
     MessageRows,
 };
 

@@ -11,11 +11,11 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgPrefsHeading: case MsgCredits: case MsgOptionsHeading: return 244; // headings at scale 2
     case MsgShipModel: case MsgSoundEffects: case MsgScreen: case MsgShipControl: case MsgFire: case MsgLanguage:
     case MsgClearHighScores: case MsgAboutGame: case MsgBack: case MsgMoreOptions: case MsgMusicVolume:
-    case MsgEffectsVolume: case MsgFullScreen: case MsgScaling: case MsgRumble:
+    case MsgEffectsVolume: case MsgFullScreen: case MsgScaling: case MsgRumble: case MsgTouch:
         return 200; // preference labels from x 100 end by the values at x 300
     case MsgOn: case MsgOff: case MsgColor: case MsgMouse: case MsgKeyboard: case MsgLeft: case MsgRight:
     case MsgSystem: case MsgConfirm: case MsgKeySpace: case MsgKeyEnter: case MsgKeyUp: case MsgKeyDown:
-    case MsgKeyBackspace: case MsgSharp: case MsgFill: case MsgYes: case MsgNo:
+    case MsgKeyBackspace: case MsgSharp: case MsgFill: case MsgYes: case MsgNo: case MsgFollow: case MsgButtons:
         return 124; // values from x 300 end inside the bar at x 424
     case MsgGrayscale: return 121;  // the GRAYSCALE value
     case MsgPressAKey: return 130;  // key prompt; the French one reaches 2 pixels past the bar
@@ -24,7 +24,7 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgLaserHeat: return 105;  // left of the heat gauge at x 126
     case MsgOverheated: return 240; // from x 252 right of the gauge
     case MsgPrepareForWave: case MsgExtraShipGranted: case MsgPaused: case MsgEnterYourName: case MsgEnterToSave:
-    case MsgPadName:
+    case MsgPadName: case MsgTouchName:
         return 366;                 // lines of the message box ("%d" stands for two digits)
     case MsgGameOver: return 183;   // at scale 2 in the message box
     case MsgAnonymous: return 96;   // stands for a name, 16 characters at most

@@ -20,6 +20,7 @@ static void check(const PlayOptions& o) {
     expect(o.effectsVolume >= 0 && o.effectsVolume <= VolumeSteps, "effects volume");
     expect(o.scaling == ScalingSharp || o.scaling == ScalingFill, "scaling");
     expect(o.reachedWave >= 1 && o.reachedWave <= 14, "furthest wave");
+    expect(o.touch == TouchFollow || o.touch == TouchButtons, "touch control");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::free(text);
     bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
                 read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
-                read.reachedWave == again.reachedWave;
+                read.reachedWave == again.reachedWave && read.touch == again.touch;
     expect(same, "writing and reading again changes the options");
     return 0;
 }

@@ -1,6 +1,10 @@
 // The browser build in Debian's headless Chromium: the page loads without an error, the first frame
 // shows the title, sound runs after the first key, Return starts a game, a name typed after the game
-// reaches the hall of fame and is still there after a reload. Prints what it measured: bytes sent,
+// reaches the hall of fame and is still there after a reload; the picture fills the canvas at any
+// device pixel ratio; on a phone-sized page the canvas fits either way up with nothing to scroll; after
+// a first visit the page starts again with the server stopped; a phone's finger starts a game, steers,
+// fires and enters a name, with no mouse event on top; a pad (a stand-in for the browser's gamepad
+// list, which headless Chromium leaves empty) starts a game and steers. Prints what it measured: bytes sent,
 // time to the first frame, frames per second on the title and in play.
 // Usage: node browser_test.js SITE_FOLDER [SCREENSHOT_FOLDER]   (playwright-core on NODE_PATH)
 'use strict';
@@ -42,6 +46,17 @@ async function look(page, png, question) {
       let lit = 0;
       for (let i = 0; i < pixels.length; i += 4) if (Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) > 24) lit++;
       return lit / (pixels.length / 4);
+    }
+    if (question.litIn) {
+      const [x, y, w, h] = question.litIn.map((v) => Math.round(v * scale));
+      let lit = 0;
+      for (let row = y; row < y + h; row++) {
+        for (let column = x; column < x + w; column++) {
+          const i = (row * image.width + column) * 4;
+          if (Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) > 24) lit++;
+        }
+      }
+      return lit / (w * h);
     }
     const [r, g, b] = question.colour, [x, y, w, h] = question.rect;
     let seen = 0;
@@ -147,13 +162,218 @@ async function checkLacking(context, url) {
   }
 }
 
+// The picture reaches the canvas's far corner: a game drawing into part of its canvas leaves the
+// right and bottom black. Shares of lit pixels in the top-left and bottom-right eighths.
+async function corners(page) {
+  const png = await page.locator('#canvas').screenshot({scale: 'css'});
+  return [await look(page, png, {litIn: [0, 0, 128, 96]}), await look(page, png, {litIn: [384, 288, 128, 96]})];
+}
+
+const ratios = [1, 1.25, 1.5, 2, 3];
+
+async function checkRatios(browser, url) {
+  for (const ratio of ratios) {
+    const context = await browser.newContext({viewport: {width: 1280, height: 900}, deviceScaleFactor: ratio});
+    const page = await context.newPage();
+    await open(page, url);
+    await sleep(300);
+    const [topLeft, bottomRight] = await corners(page);
+    if (ratio === 2) fs.writeFileSync(path.join(shots, 'web-ratio-2.png'), await page.screenshot());
+    check(topLeft > 0.05 && bottomRight > 0.05,
+      `at device pixel ratio ${ratio} the title fills the canvas (lit ${topLeft.toFixed(2)} top left, ${bottomRight.toFixed(2)} bottom right)`);
+    await context.close();
+  }
+}
+
+// Where the canvas stands in the page, and whether the page could scroll at all.
+function placement(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const root = document.scrollingElement;
+    return {left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height,
+      viewWidth: innerWidth, viewHeight: innerHeight, scrolls: root.scrollWidth > innerWidth || root.scrollHeight > innerHeight};
+  });
+}
+
+const phone = {width: 412, height: 915};
+
+async function checkPhone(browser, url) {
+  const context = await browser.newContext({viewport: phone, isMobile: true, hasTouch: true, deviceScaleFactor: 2.625});
+  const page = await context.newPage();
+  await open(page, url);
+  for (const [name, size] of [['portrait', phone], ['landscape', {width: phone.height, height: phone.width}]]) {
+    await page.setViewportSize(size);
+    await sleep(500);
+    const at = await placement(page);
+    fs.writeFileSync(path.join(shots, `web-phone-${name}.png`), await page.screenshot());
+    const [topLeft, bottomRight] = await corners(page);
+    const inside = at.left >= 0 && at.top >= 0 && at.right <= at.viewWidth + 0.5 && at.bottom <= at.viewHeight + 0.5;
+    // The largest 4:3 that fits: as wide as the page or as tall as what the page leaves it.
+    const large = at.width >= 0.97 * at.viewWidth || at.height >= 0.85 * at.viewHeight;
+    check(inside && large && !at.scrolls && Math.abs(at.width * 3 - at.height * 4) < 4 && bottomRight > 0.05 && topLeft > 0.05,
+      `on a phone held ${name} the ${at.width} x ${at.height} canvas fits the ${at.viewWidth} x ${at.viewHeight} page with nothing to scroll, filled`);
+  }
+  await context.close();
+}
+
+// Scenes as the game numbers them.
+const Scene = {title: 0, hall: 1, play: 7, nameEntry: 11};
+
+// A finger on the canvas at the game's logical pixel (x, y), through DevTools' touch input.
+async function fingerAt(page, cdp, type, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  const point = {x: box.left + (x + 0.5) * box.width / 512, y: box.top + (y + 0.5) * box.height / 384, id: 1};
+  await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] : [point]});
+}
+
+async function tapAt(page, cdp, x, y) {
+  await fingerAt(page, cdp, 'touchStart', x, y);
+  await sleep(60);
+  await fingerAt(page, cdp, 'touchEnd', x, y);
+  await sleep(120);
+}
+
+const sceneIs = (page, scene, timeout) =>
+  page.waitForFunction((scene) => Module._magpieScene() === scene, scene, {timeout});
+
+// A phone player's game, by finger alone: a tap on NEW GAME starts it, a finger drawn across the
+// field takes the ship to its x and, held, fires; the ship left where it is loses its three lives,
+// and the name tapped on the letter row is in the hall of fame after a reload.
+async function checkTouchPlay(browser, url) {
+  const context = await browser.newContext({viewport: {width: phone.height, height: phone.width}, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2.625});
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.mouseEvents = 0;
+    for (const name of ['mousedown', 'mouseup', 'click']) window.addEventListener(name, () => window.mouseEvents++, true);
+  });
+  const cdp = await context.newCDPSession(page);
+  await open(page, url);
+  await tapAt(page, cdp, 256, 213 + 9); // NEW GAME
+  await sceneIs(page, Scene.play, 15000);
+  check(true, 'a tap on NEW GAME starts a game');
+
+  await fingerAt(page, cdp, 'touchStart', 100, 250);
+  for (let x = 100; x <= 400; x += 30) {
+    await fingerAt(page, cdp, 'touchMove', x, 250);
+    await sleep(40);
+  }
+  // A shot heats the laser; the heat cools between shots and a lost ship resets it, so the most seen
+  // while holding tells. The ship's speed is the game's, so it takes a moment to get there.
+  let shipX = 0, heat = 0;
+  for (let i = 0; i < 100 && (Math.abs(shipX - 400) > 8 || heat === 0); i++) {
+    await sleep(100);
+    const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
+    if (Math.abs(x - 400) < Math.abs(shipX - 400)) shipX = x;
+    heat = Math.max(heat, h);
+  }
+  fs.writeFileSync(path.join(shots, 'web-phone-touch-play.png'), await page.screenshot());
+  check(Math.abs(shipX - 400) <= 8 && heat > 0, `a finger drawn to x 400 takes the ship to ${shipX} and, held, fires (heat up to ${heat})`);
+
+  // Held still, the finger fires on until the ships are lost.
+  await page.waitForFunction((scene) => Module._magpieScene() === scene, Scene.nameEntry, {timeout: 240000, polling: 500});
+  await fingerAt(page, cdp, 'touchEnd', 400, 250);
+  await sleep(800); // past the guard against a player's fire as the game ends
+  for (let i = 0; i < 16; i++) await tapAt(page, cdp, 256, 190); // the name line erases
+  for (const step of [2, -2, 1]) await tapAt(page, cdp, 256 + 20 * step, 240); // C, A, B
+  fs.writeFileSync(path.join(shots, 'web-phone-name-entry.png'), await page.screenshot());
+  await tapAt(page, cdp, 256, 212); // the save line
+  await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
+  const mouseEvents = await page.evaluate(() => window.mouseEvents);
+  await open(page, url);
+  const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
+  check(/^[1-9][0-9]* [0-9]+ CAB$/m.test(kept), 'the name tapped on the letter row survives a reload');
+  check(mouseEvents === 0, `the fingers made no mouse event (${mouseEvents})`);
+  await context.close();
+}
+
+// A standard-mapping pad in the browser's gamepad list, whose buttons the test presses.
+function padStandIn() {
+  const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+  const pad = {id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+    timestamp: 1, axes: [0, 0, 0, 0], buttons, vibrationActuator: null};
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.pressPad = (button, down) => {
+    buttons[button].pressed = buttons[button].touched = down;
+    buttons[button].value = down ? 1 : 0;
+    pad.timestamp++;
+  };
+}
+
+async function pressPad(page, button, ms) {
+  await page.evaluate((button) => window.pressPad(button, true), button);
+  await sleep(ms);
+  await page.evaluate((button) => window.pressPad(button, false), button);
+}
+
+async function checkPad(browser, url) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 900}});
+  const page = await context.newPage();
+  await page.addInitScript(padStandIn);
+  await open(page, url);
+  await pressPad(page, 0, 150); // A on NEW GAME
+  await sceneIs(page, Scene.play, 15000);
+  const before = await page.evaluate(() => Module._magpieShipX());
+  await pressPad(page, 15, 1200); // the D-pad's right
+  const after = await page.evaluate(() => Module._magpieShipX());
+  check(after > before + 40, `a pad's A starts a game and its D-pad steers the ship from ${before} to ${after}`);
+  await context.close();
+}
+
+// Frames per second in play with the CPU throttled four times, as a mid-range phone would run it.
+async function throttledRate(browser, url) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 900}});
+  const page = await context.newPage();
+  await open(page, url);
+  await page.keyboard.press('Enter');
+  await sceneIs(page, Scene.play, 15000);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await sleep(500);
+  const rate = await framesPerSecond(page, 4000);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  await context.close();
+  return rate;
+}
+
+// A first visit leaves the service worker holding the game; with the server gone, a reload starts it.
+async function checkOffline(browser) {
+  const server = await new Promise((ready) => serve(site, 0, ready));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.newContext({viewport: {width: 1280, height: 900}});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  try {
+    await open(page, url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
+    await new Promise((closed) => {
+      server.close(closed);
+      server.closeAllConnections();
+    });
+    const unreachable = await page.evaluate(() => fetch('/not-kept-' + Date.now()).then(() => false, () => true));
+    await open(page, url);
+    const lit = await look(page, await page.locator('#canvas').screenshot(), {lit: true});
+    check(unreachable && lit > 0.05 && errors.length === 0, 'with the server stopped after a first visit, a reload starts the game');
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const server = await new Promise((ready) => serve(site, 0, ready));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'magpie-chromium-'));
+  const executablePath = process.env.MAGPIE_CHROMIUM || '/usr/bin/chromium';
+  let browser = null;
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.MAGPIE_CHROMIUM || '/usr/bin/chromium',
+    executablePath,
     headless: true, args: flags, viewport: {width: 1280, height: 900},
   });
   const errors = [];
@@ -206,7 +426,15 @@ async function main() {
     check(errors.length === 0, 'no page error: ' + (errors.join('; ') || 'none'));
     await checkRenderers(context, url);
     await checkLacking(context, url);
+    browser = await chromium.launch({executablePath, headless: true, args: flags});
+    await checkRatios(browser, url);
+    await checkPhone(browser, url);
+    await checkTouchPlay(browser, url);
+    await checkPad(browser, url);
+    console.log(`measured: ${(await throttledRate(browser, url)).toFixed(1)} fps in play with the CPU throttled four times`);
+    await checkOffline(browser);
   } finally {
+    if (browser) await browser.close();
     await context.close();
     server.close();
     fs.rmSync(profile, {recursive: true, force: true});

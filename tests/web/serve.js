@@ -1,5 +1,6 @@
 // Serves a folder on 127.0.0.1 the way a static host would: the right types (WebAssembly compiles
-// while it downloads only as application/wasm), gzip for whoever accepts it, nothing cached stale.
+// while it downloads only as application/wasm), gzip for whoever accepts it, nothing cached stale: a
+// browser asks again each time, and a file it already holds is answered with 304 by its tag.
 // Usage: node serve.js FOLDER [PORT]; port 0 picks a free one. Prints the address when it listens.
 'use strict';
 const http = require('http');
@@ -15,6 +16,8 @@ const types = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 function pack(file, info) {
@@ -41,9 +44,15 @@ function serve(root, port, ready) {
         response.writeHead(404, {'Content-Type': 'text/plain'}).end('Not found\n');
         return;
       }
+      const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, {'ETag': tag, 'Cache-Control': 'no-cache'}).end();
+        return;
+      }
       const headers = {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        'ETag': tag,
         'X-Content-Type-Options': 'nosniff',
         'Vary': 'Accept-Encoding',
       };
