@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/file.h"
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/fullscreen.h"
@@ -16,6 +17,7 @@
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/replay_format.h"
+#include "replay/replay_store.h"
 #include "replay/verify.h"
 #include "shell/display.h"
 #include "shell/icon.h"
@@ -82,9 +84,16 @@ static void readSaves(const Options* options) {
     if (!options->smoke) {
         a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
         if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
+        if (a.prefPath && !fileNameUsable(a.prefPath)) {
+            std::fprintf(stderr, "Preferences and scores will not be saved: the preference folder %s is named in bytes "
+                         "that are not UTF-8\n", a.prefPath);
+            SDL_free(a.prefPath);
+            a.prefPath = nullptr;
+        }
     }
     loadSettings();
     loadOptions();
+    removeReplayLeftovers(a.prefPath);
 }
 
 static bool startUp(const Options* options) {
