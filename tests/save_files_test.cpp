@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "persist/hall.h"
+#include "persist/options.h"
 #include "persist/settings.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -403,4 +406,63 @@ TEST(MergeSettings, KeepsEveryEntryOnceAndTheLastChanges) {
         EXPECT_EQ(describe(hallOf(merged)), describe(c.hall));
         EXPECT_EQ(merged.shipModel, c.ship);
     }
+}
+
+// The last save waits for another copy's slow save instead of dropping this copy's changes.
+TEST_F(SaveFiles, TheLastSaveWaitsForALockHeldAWhile) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    int held = open(path("arcade.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    pid_t holder = fork(); // keeps the lock for a second and a half, then lets it go
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        usleep(1500000);
+        _exit(0);
+    }
+    close(held); // the child's copy of the descriptor holds the lock alone now
+    enter(1900, 6, "CLOSING");
+    a.options.musicVolume = 3;
+    testing::internal::CaptureStderr();
+    save(10);
+    saveOptions(10);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(childEnding(holder), "");
+    EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n1900 6 CLOSING\n1234 5 M\xC3\x9CNZE\n");
+    EXPECT_NE(readBytes(path("options.txt")).find("music 3\n"), std::string::npos);
+}
+
+// A folder where the lock is made means no save can be sure to be the only one: neither file is
+// written, and each says so once.
+TEST_F(SaveFiles, AFolderAtTheLockIsRefusedInOneLineEach) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    std::remove(path("arcade.lock").c_str());
+    ASSERT_EQ(mkdir(path("arcade.lock").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; i++) {
+        enter(1900 + i, 6, "X");
+        save();
+        saveOptions();
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_NE(said.find("preferences and scores in " + dir + " (arcade.lock: a folder stands there)"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("options in " + dir + " (Is a directory)"), std::string::npos) << said;
+    EXPECT_EQ(readBytes(path("arcade.txt")), munze);
+    EXPECT_FALSE(fileExists(path("options.txt")));
+}
+
+// A save killed half-way leaves its temporary file; the next start clears it, but never a folder.
+TEST_F(SaveFiles, TheNextStartClearsWhatAKilledSaveLeft) {
+    writeBytes(path("arcade.new"), "VM3 1 1");
+    writeBytes(path("options.new"), "VMOPT");
+    ASSERT_EQ(mkdir(path("arcade-1.new").c_str(), 0700), 0);
+    loadSettings();
+    loadOptions();
+    EXPECT_FALSE(fileExists(path("arcade.new")));
+    EXPECT_FALSE(fileExists(path("options.new")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("arcade-1.new")));
 }

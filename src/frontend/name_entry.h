@@ -25,5 +25,8 @@ void nameText(const char* typed);
 // A pad control pressed on the name-entry screen: the directions pick a letter, A adds it (but not
 // in the first half second), B erases the last one. False for the controls it leaves alone.
 bool namePad(uint32_t control);
+// The game is closing: a run that has earned its place in the hall, on the game-over or name-entry
+// screen, is stored as finishName does, under the name typed so far.
+void keepScoreAtQuit();
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();

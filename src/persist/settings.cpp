@@ -131,6 +131,13 @@ static void tellSaveFailure(int reason) {
 }
 
 // The first free name "arcade.txt.bad-<n>" beside the file; none when all are taken.
+static void tellLockFailure(int reason) {
+    if (a.saves.failureTold) return;
+    a.saves.failureTold = true;
+    std::fprintf(stderr, "Cannot save the preferences and scores in %s (arcade.lock: %s)\n", a.prefPath,
+                 reason == EISDIR ? "a folder stands there" : reason ? std::strerror(reason) : "it cannot be made");
+}
+
 static char* asideName(const char* target) {
     for (int n = 1; n <= 999; n++) {
         char suffix[16];
@@ -218,6 +225,8 @@ void loadSettings() {
     intptr_t held = 0;
     bool locked = paths.target && fileLock(paths.lock, &held) == LockTaken;
     if (paths.target) readFile(paths.target, &a.settings);
+    // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
+    if (locked) fileRemoveLeftovers(a.prefPath, "arcade");
     if (locked) fileUnlock(held);
     a.saves.known = a.settings;
     freePaths(&paths);
@@ -236,7 +245,12 @@ static bool writeFile(const SavePaths* paths, const Settings* s) {
     return saved;
 }
 
-static void tellLockBusy() {
+static void tellLockBusy(bool atExit) {
+    if (atExit) {
+        std::fprintf(stderr, "Cannot save the preferences and scores in %s: another copy of Void Magpie held "
+                     "arcade.lock until this one closed; the changes since the last save are lost\n", a.prefPath);
+        return;
+    }
     if (a.saves.busyTold) return;
     a.saves.busyTold = true;
     std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
@@ -260,13 +274,20 @@ static void saveLocked(const SavePaths* paths) {
     a.saves.busyTold = false;
 }
 
-void save() {
+void save(int32_t lockSeconds) {
     if (!a.prefPath || a.saves.memoryOnly) return;
     SavePaths paths = savePaths();
     intptr_t held = 0;
-    LockOutcome lock = paths.target && paths.temporary ? fileLock(paths.lock, &held) : LockAbsent;
-    if (!paths.target || !paths.temporary) tellSaveFailure(ENOMEM);
-    else if (lock == LockBusy) tellLockBusy();
+    LockOutcome lock = LockAbsent;
+    for (int32_t waited = 0; paths.target && paths.temporary && paths.lock && waited < lockSeconds; waited++) {
+        errno = 0;
+        lock = fileLock(paths.lock, &held);
+        if (lock != LockBusy) break;
+    }
+    if (!paths.target || !paths.temporary || !paths.lock) tellSaveFailure(ENOMEM);
+    else if (lock == LockBusy) tellLockBusy(lockSeconds > 1);
+    // Without the lock another copy could be saving at the same time: nothing is written.
+    else if (lock == LockAbsent) tellLockFailure(errno);
     else saveLocked(&paths);
     if (lock == LockTaken) fileUnlock(held);
     freePaths(&paths);
