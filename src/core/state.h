@@ -69,6 +69,7 @@ struct State {
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
     Pad pads[MaxPads];    // open game controllers, first free slot (front end)
     int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none
+    char* padMappings;    // the text of gamecontrollerdb.txt, for joysticks plugged in later; none without
 };
 
 extern State a;

@@ -7,6 +7,7 @@
 #include "assets/file.h"
 #include "core/state.h"
 #include "core/version.h"
+#include "frontend/controller_db.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "game/scene.h"
@@ -60,9 +61,6 @@ static void enterTitle() {
     changeScene(SceneTitle);
     SDL_StopTextInput();
 }
-
-// A database of controller mappings for every known pad is well under 1 MiB.
-constexpr int64_t MostMappingBytes = int64_t(16) << 20;
 
 // The demo run the attract mode falls back on, found where the packs are; the game does without.
 static void findDemo() {
