@@ -114,9 +114,7 @@ Played play(const std::string& dir, bool unprivileged) {
     Played played = {};
     EXPECT_EQ(read(results[0], &played.loaded, sizeof played.loaded), static_cast<ssize_t>(sizeof played.loaded));
     close(results[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(childEnding(child), "");
     chmod(dir.c_str(), 0700);
     played.said = readBytes(saidPath);
     unlink(saidPath.c_str());
@@ -278,9 +276,7 @@ void copiesSaveAtOnce(int copies) {
     close(go[1]); // every copy is released at once
     close(loaded[0]);
     for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(childEnding(child), "");
     }
 }
 
@@ -334,9 +330,7 @@ TEST_F(SaveFiles, AHallClearedInOneCopyStaysClearedButForLaterEntries) {
     EXPECT_EQ(readBytes(path("arcade.txt")), header);
     ASSERT_EQ(write(go[1], &byte, 1), 1);
     close(go[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(childEnding(other), "");
 
     save(); // quitting, unchanged since the clear
     EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 0 1 0 5 29 27 44 0\n700 3 LATER\n");
