@@ -460,3 +460,43 @@ TEST_F(SaveFiles, TheNextStartClearsWhatAKilledSaveLeft) {
     EXPECT_FALSE(fileExists(path("options.new")));
     EXPECT_TRUE(std::filesystem::is_directory(path("arcade-1.new")));
 }
+
+// A copy that closes while another holds the lock past the wait keeps its changes aside; the next
+// start merges them as a save would (the other copy's entry stays), and a file cut by a crash is dropped.
+TEST_F(SaveFiles, ChangesKeptAsideAtCloseAreSavedAtTheNextStart) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    testing::internal::CaptureStderr(); // options.txt is missing beside arcade.txt, as before options
+    loadOptions();
+    testing::internal::GetCapturedStderr();
+    int held = open(path("arcade.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    enter(1900, 6, "CLOSING");
+    a.options.musicVolume = 3;
+    testing::internal::CaptureStderr();
+    save(2);
+    saveOptions(2);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_NE(said.find("the changes are kept in " + path("arcade-pending-1.txt")), std::string::npos) << said;
+    EXPECT_NE(said.find("they are kept in " + path("options-pending-1.txt")), std::string::npos) << said;
+    EXPECT_EQ(readBytes(path("arcade.txt")), munze);
+    writeBytes(path("arcade.txt"), "VM3 1 1 0 4 29 27 44 0\n3000 9 OTHER\n1234 5 M\xC3\x9CNZE\n"); // the other copy's save
+    writeBytes(path("arcade-pending-2.txt"), header + "9999 9 CUT\n" + header); // no closing line
+    close(held);
+
+    a.options = defaultOptions();
+    testing::internal::CaptureStderr();
+    loadSettings();
+    loadOptions();
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_EQ(a.options.musicVolume, 3) << said;
+    EXPECT_NE(readBytes(path("options.txt")).find("music 3\n"), std::string::npos);
+    EXPECT_EQ(readBytes(path("arcade.txt")),
+              "VM3 1 1 0 4 29 27 44 0\n3000 9 OTHER\n1900 6 CLOSING\n1234 5 M\xC3\x9CNZE\n");
+    EXPECT_FALSE(fileExists(path("arcade-pending-1.txt")));
+    EXPECT_FALSE(fileExists(path("arcade-pending-2.txt")));
+    EXPECT_FALSE(fileExists(path("options-pending-1.txt")));
+}

@@ -167,6 +167,16 @@ static void removeIfAbandoned(const char* path) {
     fileRemove(path);
 }
 
+bool fileInUse(const char* path) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return false;
+    HANDLE handle = CreateFileW(widePath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::free(widePath);
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
+}
+
 // A file opened without sharing is the lock: a second process cannot open it until the first closes it.
 LockOutcome fileLock(const char* path, intptr_t* held) {
     wchar_t* widePath = widen(path);
@@ -331,6 +341,15 @@ static FILE* createExclusive(const char* path) {
     return nullptr;
 }
 
+bool fileInUse(const char* path) {
+    if (!usable(path)) return false;
+    int descriptor = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    bool held = flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    close(descriptor);
+    return held;
+}
+
 static void removeIfAbandoned(const char* path) {
     if (!usable(path)) return;
     int descriptor = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -434,15 +453,35 @@ bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FIL
 
 // The temporaries of fileWriteWholeOwn: "<stem>-1.new" to "<stem>-64.new", more than the copies of the
 // game one player runs at once.
-enum { OwnTemporaries = 64 };
+enum { OwnTemporaries = FileNumbered };
 
-static char* temporaryName(const char* folder, const char* stem, int number) {
+char* fileNumberedPath(const char* folder, const char* stem, const char* suffix, int number) {
     char name[96];
-    if (number) std::snprintf(name, sizeof name, "%s-%d.new", stem, number);
-    else std::snprintf(name, sizeof name, "%s.new", stem);
+    if (number) std::snprintf(name, sizeof name, "%s-%d%s", stem, number, suffix);
+    else std::snprintf(name, sizeof name, "%s%s", stem, suffix);
     char* path = filePath(folder, name);
     if (!path) errno = ENOMEM;
     return path;
+}
+
+static char* temporaryName(const char* folder, const char* stem, int number) {
+    return fileNumberedPath(folder, stem, ".new", number);
+}
+
+FILE* fileCreateNumbered(const char* folder, const char* stem, const char* suffix, char** made) {
+    errno = 0;
+    *made = nullptr;
+    for (int number = 1; number <= FileNumbered; number++) {
+        char* path = fileNumberedPath(folder, stem, suffix, number);
+        FILE* file = path ? createExclusive(path) : nullptr;
+        if (file) {
+            *made = path;
+            return file;
+        }
+        std::free(path);
+        if (errno != EEXIST) break;
+    }
+    return nullptr;
 }
 
 bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target, bool (*write)(FILE*, const void*),

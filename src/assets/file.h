@@ -51,6 +51,15 @@ bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FIL
 // another process is writing. On failure errno is the first error's number.
 bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target, bool (*write)(FILE*, const void*),
                        const void* data);
+// Creates the first free "<stem>-<n><suffix>" in folder (n from 1), never one that stands there, for
+// writing; it counts as in use until closed (see fileInUse). The path made goes to *made (free it).
+// None when all are taken or on failure, with errno set.
+FILE* fileCreateNumbered(const char* folder, const char* stem, const char* suffix, char** made);
+// The path of "<stem>-<number><suffix>" in folder (free it).
+char* fileNumberedPath(const char* folder, const char* stem, const char* suffix, int number);
+// Another process still writes the file made by fileCreateNumbered or fileWriteWholeOwn.
+bool fileInUse(const char* path);
+enum { FileNumbered = 64 }; // the numbers fileCreateNumbered tries
 // Deletes the temporaries of fileWriteWholeOwn left in folder by a process that died while writing,
 // leaving those that a living process still writes, and the temporary of that name without a number;
 // never a folder.

@@ -217,6 +217,44 @@ static void tellUnread(const char* path, OptionsVerdict verdict, const char* rea
     }
 }
 
+// A copy that could not take the lock as it closed keeps its options in "options-pending-<n>.txt", for
+// the next start to take as a save would.
+static const char PendingStem[] = "options-pending";
+static const char PendingSuffix[] = ".txt";
+
+static bool writeFile(const OptionPaths* paths, const PlayOptions* o);
+
+// Under the lock, at the start: the options closing copies kept aside are taken, as their save would
+// have, and saved; one cut short is dropped, one still being written is left. True when one was taken.
+static bool takePending(const OptionPaths* paths) {
+    bool taken = false;
+    for (int32_t number = 1; number <= FileNumbered; number++) {
+        char* path = fileNumberedPath(a.prefPath, PendingStem, PendingSuffix, number);
+        if (!path || !filePresent(path) || fileInUse(path)) {
+            std::free(path);
+            continue;
+        }
+        PlayOptions kept;
+        const char* reason;
+        int32_t badLine;
+        if (readFile(path, &kept, &reason, &badLine) == OptionsTaken) {
+            if (a.options.reachedWave > kept.reachedWave) kept.reachedWave = a.options.reachedWave;
+            PlayOptions disk;
+            readFile(paths->target, &disk, &reason, &badLine); // for its unknown lines
+            if (writeFile(paths, &kept)) {
+                a.options = kept;
+                taken = true;
+                std::fprintf(stderr, "The options kept in %s are saved now\n", path);
+                fileRemove(path);
+            }
+        } else {
+            fileRemove(path);
+        }
+        std::free(path);
+    }
+    return taken;
+}
+
 void loadOptions() {
     a.options = defaultOptions();
     a.optionsLeftAlone = false;
@@ -236,6 +274,8 @@ void loadOptions() {
     const char* reason = nullptr;
     int32_t badLine = 0;
     OptionsVerdict verdict = readFile(paths.target, &a.options, &reason, &badLine);
+    bool kept = verdict == OptionsTaken || verdict == OptionsAbsent || verdict == OptionsDamaged;
+    if (locked && kept && takePending(&paths)) verdict = OptionsTaken;
     // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
     if (locked) fileRemoveLeftovers(a.prefPath, "options");
     if (locked) fileUnlock(held);
@@ -252,7 +292,30 @@ static void tellOptionsFailure(int reason) {
                  reason ? std::strerror(reason) : "the file could not be written");
 }
 
-static void tellOptionsBusy() {
+static char* keepPending() {
+    char* made = nullptr;
+    FILE* file = fileCreateNumbered(a.prefPath, PendingStem, PendingSuffix, &made);
+    if (!file) return nullptr;
+    unknownLength = 0;
+    bool written = writeOptions(file, &a.options);
+    if (fileCommit(file) && written) return made;
+    fileRemove(made);
+    std::free(made);
+    return nullptr;
+}
+
+static void tellOptionsBusy(bool atExit) {
+    if (atExit) {
+        char* kept = keepPending();
+        if (kept)
+            std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; "
+                         "they are kept in %s and saved at the next start\n", a.prefPath, kept);
+        else
+            std::fprintf(stderr, "Cannot save the options in %s: another copy of Void Magpie held arcade.lock until "
+                         "this one closed; the changes are lost\n", a.prefPath);
+        std::free(kept);
+        return;
+    }
     if (a.optionsTold) return;
     a.optionsTold = true;
     std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; the "
@@ -282,7 +345,7 @@ void saveOptions(int32_t lockSeconds) {
     if (!paths.target || !paths.temporary || !paths.lock) {
         tellOptionsFailure(ENOMEM);
     } else if (lock == LockBusy) {
-        tellOptionsBusy();
+        tellOptionsBusy(lockSeconds > 1);
     } else if (lock == LockAbsent) {
         // Without the lock another copy could be saving at the same time: nothing is written.
         tellOptionsFailure(errno == EISDIR ? EISDIR : errno ? errno : EACCES);
