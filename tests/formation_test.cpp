@@ -86,7 +86,7 @@ TEST(Formation, EnemyShotLimit) {
     for (int32_t wave = 1; wave <= Waves; wave++) {
         SCOPED_TRACE(wave);
         Game g;
-        startGame(&g, 1, wave);
+        beginTestGame(&g, 1, wave);
         scene(&g, ScenePlay);
         for (int tick = 0; tick < 2; tick++) {
             for (int32_t i = 0; i < g.enemyCount; i++) g.enemies[i].fireTimer = 0;
@@ -302,7 +302,7 @@ TEST(Formation, DestroyedEnemiesStandStill) {
 
 TEST(Formation, SameSeedRebuildsTheSameWave) {
     Game first, second;
-    startGame(&first, 77, 7);
-    startGame(&second, 77, 7);
+    beginTestGame(&first, 77, 7);
+    beginTestGame(&second, 77, 7);
     EXPECT_EQ(std::memcmp(&first, &second, sizeof first), 0);
 }

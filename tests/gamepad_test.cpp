@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/controller_db.h"
 #include "frontend/event.h"
 #include "frontend/gamepad.h"
 #include "frontend/scene_change.h"
@@ -492,4 +493,46 @@ TEST_F(Gamepad, MappingsFileBesideThePacks) {
     uint64_t word = readControls();
     EXPECT_TRUE(has(word, InputLeft));
     EXPECT_TRUE(has(word, InputFire));
+}
+
+// SDL slows with the square of the mappings it holds, so a large gamecontrollerdb.txt froze the
+// start-up: only the lines of pads plugged in reach it, a pad plugged in later still gets its own,
+// and a file past the bound is said in one line and not read.
+TEST_F(Gamepad, OnlyThePluggedInPadsMappingsReachSdl) {
+    closePads();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    pad.attach(SDL_JOYSTICK_TYPE_UNKNOWN);
+    char guid[33];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad.joystick), guid, sizeof guid);
+    pad.detach();
+    pump();
+    std::fill(guid + 4, guid + 8, '0');
+    std::string file;
+    for (int i = 0; i < 3000; i++) {
+        char other[40];
+        std::snprintf(other, sizeof other, "%032x", 0x5eed0000 + i);
+        file += std::string(other) + ",Other " + std::to_string(i) + ",a:b0,platform:Linux,\n";
+    }
+    file += std::string(guid) + ",Test Pad,a:b3,dpleft:b0,start:b5,platform:Linux,\r\n";
+    writeBytes(path("gamecontrollerdb.txt"), file);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+    int32_t before = SDL_GameControllerNumMappings();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    startPads(openOptionalFile(dir.c_str(), "gamecontrollerdb.txt", MostMappingBytes, "The controller mappings file"));
+    EXPECT_EQ(SDL_GameControllerNumMappings(), before);
+    pad.attach(SDL_JOYSTICK_TYPE_UNKNOWN);
+    pump();
+    pump();
+    EXPECT_EQ(SDL_GameControllerNumMappings(), before + 1);
+    EXPECT_NE(a.pads[0].controller, nullptr);
+    closePads();
+
+    file.resize(MostMappingBytes + 1, '#');
+    writeBytes(path("gamecontrollerdb.txt"), file);
+    testing::internal::CaptureStderr();
+    startPads(openOptionalFile(dir.c_str(), "gamecontrollerdb.txt", MostMappingBytes, "The controller mappings file"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The controller mappings file is not used: " + path("gamecontrollerdb.txt") + ": too large."),
+              std::string::npos) << said;
 }

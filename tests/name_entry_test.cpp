@@ -6,6 +6,10 @@
 #include "frontend/layout.h"
 #include "frontend/scene_change.h"
 #include "frontend/name_entry.h"
+#include "frontend/runs.h"
+#include "game/scene.h"
+#include "persist/settings.h"
+#include "shell/loop.h"
 #include "shell/tick.h"
 #include "support/input.h"
 #include "text/alphabet.h"
@@ -260,6 +264,43 @@ TEST(Alphabet, EveryLetterIsKeptAsPicked) {
             alphabetLetter(language, i, letter);
             typeName(name, letter);
             EXPECT_STREQ(name, letter) << "language " << language << " letter " << i;
+        }
+    }
+}
+
+// Closing the window (or SIGTERM, which SDL turns into the same quit) on the game-over or name-entry
+// screen keeps a run that has earned its place, under the name typed so far; nothing else is entered.
+TEST_F(NameEntry, AQuitKeepsAHallWorthyScore) {
+    struct Case {
+        const char* what;
+        int32_t scene;
+        bool practice;
+        int32_t score;
+        const char* typed;
+        const char* kept; // the name entered, or none
+    } cases[] = {
+        {"game over", SceneGameOver, false, 1950, "OLD", "ANONYMOUS"},
+        {"name entry, half typed", SceneNameEntry, false, 1950, "AB", "AB"},
+        {"practice", SceneGameOver, true, 1950, "", nullptr},
+        {"not hall-worthy", SceneGameOver, false, 100, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        clearHallOfFame();
+        for (int32_t i = 0; i < HallEntries; i++) a.settings.hallOfFame[i] = {2000 - 100 * i, 3, "OTHER"};
+        save();
+        startRun(true, 5, c.practice ? 3 : 1);
+        a.game.score = c.score;
+        a.game.wave = 4;
+        scene(&a.game, SceneGameOver);
+        recordTick(0, false); // the run ends on the game-over screen
+        scene(&a.game, c.scene);
+        std::snprintf(a.typedName, sizeof a.typedName, "%s", c.typed);
+        finishPlaying();
+        bool entered = a.settings.hallOfFame[1].score == c.score;
+        EXPECT_EQ(entered, c.kept != nullptr) << c.what;
+        if (entered) {
+            EXPECT_STREQ(a.settings.hallOfFame[1].name, c.kept) << c.what;
+            expectSaved();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "persist/options.h"
@@ -97,16 +98,61 @@ TEST_F(OptionsFile, AFirstStartSaysNothing) {
     EXPECT_EQ(describe(a.options), describe(defaultOptions()));
 }
 
-// A newer version may add lines; this one keeps what it knows of the file.
-TEST_F(OptionsFile, UnknownLinesAreLeftForTheirVersion) {
-    writeBytes(path("options.txt"), "VMOPTIONS 2\nmusic 6\nsubtitles 1\n\nrumble 0\n");
+// What another version wrote, or an editor added, is kept: lines of keys this version does not know
+// go back after its own, a newer version's file is read for what this version knows and then never
+// written, a byte-order mark is skipped. What is not an options file is said in one line, and a
+// save afterwards says nothing more.
+TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
+    PlayOptions sixNoRumble = defaultOptions();
+    sixNoRumble.musicVolume = 6;
+    sixNoRumble.rumble = false;
+    PlayOptions six = defaultOptions();
+    six.musicVolume = 6;
+    struct Case {
+        const char* name;
+        const char* bytes;
+        PlayOptions want;
+        const char* said;  // a part of the one line said at start, or none
+        const char* after; // the file after a save with the effects at 3; none: unchanged
+    } cases[] = {
+        {"unknown keys of this version", "VMOPTIONS 1\nmusic 6\nsubtitles 1\nvibration 5\n", six, nullptr,
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nsubtitles 1\nvibration 5\n"},
+        {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", nullptr},
+        {"a byte-order mark", "\xEF\xBB\xBFVMOPTIONS 1\r\nmusic 6\r\n", six, nullptr,
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\n"},
+        {"a version past any number", "VMOPTIONS 99999999999\nmusic 6\n", defaultOptions(), "damaged",
+         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path("options.txt"), c.bytes);
+        testing::internal::CaptureStderr();
+        loadOptions();
+        a.options.effectsVolume = 3;
+        saveOptions();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines(said), c.said ? 1 : 0) << said;
+        if (c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+        a.options.effectsVolume = VolumeSteps;
+        EXPECT_EQ(describe(a.options), describe(c.want));
+        EXPECT_EQ(readBytes(path("options.txt")), c.after ? c.after : c.bytes);
+    }
+}
+
+// A folder where the file should be is said once, with its name and why, and then left alone.
+TEST_F(OptionsFile, AFolderAtItsNameIsOneLine) {
+    ASSERT_TRUE(std::filesystem::create_directory(path("options.txt")));
     testing::internal::CaptureStderr();
     loadOptions();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    PlayOptions want = defaultOptions();
-    want.musicVolume = 6;
-    want.rumble = false;
-    EXPECT_EQ(describe(a.options), describe(want));
+    a.options.musicVolume = 2;
+    saveOptions();
+    saveOptions();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 1) << said;
+    EXPECT_NE(said.find("options.txt is not a regular file"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::is_directory(path("options.txt")));
 }
 
 // Two copies of the game: the furthest wave either reached is kept, the rest is the saver's.

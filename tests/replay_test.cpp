@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,7 @@
 #include "replay/replay_file.h"
 #include "replay/replay_store.h"
 #include "replay/verify.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -193,4 +199,120 @@ TEST_F(ReplayStore, HallReplaysFollowTheirEntriesAndGoWithThem) {
     dropFallenReplays(dir.c_str(), after, cleared);
     EXPECT_FALSE(kept(after[0]));
     EXPECT_FALSE(kept(before[0]));
+}
+
+namespace {
+
+// A replay file being written by another living copy: its temporary, made and locked as that copy does.
+int heldTemporary(const std::string& path) {
+    int held = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0) {
+        close(held);
+        return -1;
+    }
+    return held;
+}
+
+} // namespace
+
+// Replays are written outside the lock. Another copy's temporary, living or left by a copy that died,
+// is never taken over, so neither copy renames the other's half-written (or empty) file into place.
+TEST_F(ReplayStore, EachWriteHasItsOwnTemporaryAndLeftoversGoAtTheNextStart) {
+    playRecorded(9, true, false, LeaveInPlay, 500);
+    int living = heldTemporary(path("replay-1.new"));
+    ASSERT_GE(living, 0);
+    writeBytes(path("replay-2.new"), ""); // made by a copy that died before writing
+    writeBytes(path("replay.new"), "");   // an older version's temporary
+    ASSERT_TRUE(saveReplay(dir.c_str(), LastRunFile, &recorded, "1.3.0"));
+    char version[16], why[80];
+    EXPECT_TRUE(loadReplay(path(LastRunFile).c_str(), &loaded, version, sizeof version, why, sizeof why)) << why;
+    EXPECT_TRUE(fileExists(path("replay-1.new")));
+    EXPECT_TRUE(fileExists(path("replay-2.new")));
+
+    removeReplayLeftovers(dir.c_str());
+    EXPECT_TRUE(fileExists(path("replay-1.new"))) << "still being written";
+    EXPECT_FALSE(fileExists(path("replay-2.new")));
+    EXPECT_FALSE(fileExists(path("replay.new")));
+    close(living);
+    removeReplayLeftovers(dir.c_str());
+    EXPECT_FALSE(fileExists(path("replay-1.new")));
+}
+
+// Two copies quitting together each keep their last run: every save works and the file left is whole.
+TEST_F(ReplayStore, CopiesWritingAtOnceEachSucceed) {
+    playRecorded(9, true, false, LeaveInPlay, 500);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < 4; copy++) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < 25; i++) failed += !saveReplay(dir.c_str(), LastRunFile, &recorded, "1.3.0");
+            _exit(failed ? 1 : 0);
+        }
+        copies.push_back(child);
+    }
+    for (pid_t child : copies) EXPECT_EQ(childEnding(child), "") << "a copy could not keep its run";
+    char version[16], why[80];
+    EXPECT_TRUE(loadReplay(path(LastRunFile).c_str(), &loaded, version, sizeof version, why, sizeof why)) << why;
+    removeReplayLeftovers(dir.c_str());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string(), LastRunFile);
+}
+
+namespace {
+
+// The file's checksum made again after a change, as someone forging a file would.
+void reseal(std::vector<uint8_t>* file) {
+    size_t body = file->size() - 4;
+    uint32_t crc = static_cast<uint32_t>(crc32(0, file->data(), static_cast<uInt>(body)));
+    for (int i = 0; i < 4; i++) (*file)[body + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+} // namespace
+
+// Every header field a board shows is proven by the play or refused: the flag of how the run ended
+// must be the ending the play reaches, and a version text must be the version it prints as.
+TEST(Replay, AForgedHeaderIsNotProven) {
+    const size_t flagsAt = 4 + 2 + 1 + 5 + 4; // magic, format, length, "1.3.0", seed
+    struct Case {
+        const char* what;
+        Ending ending;
+        size_t at;
+        uint8_t change; // XOR into the byte at
+        bool decodes, proven;
+    } cases[] = {
+        {"as recorded, left", LeaveInPlay, 0, 0, true, true},
+        {"left, said to end at game over", LeaveInPlay, flagsAt, ReplayLeft, true, false},
+        {"game over, said to be left", RunToGameOver, flagsAt, ReplayLeft, true, false},
+        {"a NUL closing the version", LeaveInPlay, 4 + 2 + 1 + 4, '0', false, false},
+    };
+    for (const Case& c : cases) {
+        bool toTheEnd = c.ending == RunToGameOver;
+        playRecorded(8, true, !toTheEnd, c.ending, toTheEnd ? static_cast<int32_t>(ReplayMostSteps) : 2000);
+        ASSERT_EQ((recorded.flags & ReplayLeft) != 0, !toTheEnd) << c.what;
+        size_t size = encode(&recorded);
+        ASSERT_GT(size, 0u);
+        std::vector<uint8_t> file(bytes.begin(), bytes.begin() + size);
+        file[c.at] ^= c.change;
+        reseal(&file);
+        char version[16];
+        ReadFailure failure = {};
+        bool decoded = decodeReplay(file.data(), file.size(), &loaded, version, sizeof version, &failure);
+        EXPECT_EQ(decoded, c.decodes) << c.what;
+        if (!decoded) {
+            EXPECT_STREQ(failure.part, "header") << c.what;
+        }
+        if (!decoded) continue;
+        EXPECT_EQ(verifyRun(&loaded, &scratch).proven, c.proven) << c.what;
+    }
+}
+
+// Linux allows names in any bytes; one that is not UTF-8 is named for that, not taken for missing.
+TEST_F(ReplayStore, ANameNotInUtf8IsSaidForWhatItIs) {
+    std::string latin1 = path("caf\xE9.vmr");
+    writeBytes(latin1, "VMRP");
+    char version[16], why[80];
+    EXPECT_FALSE(loadReplay(latin1.c_str(), &loaded, version, sizeof version, why, sizeof why));
+    EXPECT_STREQ(why, "named in bytes that are not UTF-8");
 }

@@ -15,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "persist/hall.h"
+#include "persist/options.h"
 #include "persist/settings.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -111,9 +114,7 @@ Played play(const std::string& dir, bool unprivileged) {
     Played played = {};
     EXPECT_EQ(read(results[0], &played.loaded, sizeof played.loaded), static_cast<ssize_t>(sizeof played.loaded));
     close(results[0]);
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(childEnding(child), "");
     chmod(dir.c_str(), 0700);
     played.said = readBytes(saidPath);
     unlink(saidPath.c_str());
@@ -275,9 +276,7 @@ void copiesSaveAtOnce(int copies) {
     close(go[1]); // every copy is released at once
     close(loaded[0]);
     for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(childEnding(child), "");
     }
 }
 
@@ -331,9 +330,7 @@ TEST_F(SaveFiles, AHallClearedInOneCopyStaysClearedButForLaterEntries) {
     EXPECT_EQ(readBytes(path("arcade.txt")), header);
     ASSERT_EQ(write(go[1], &byte, 1), 1);
     close(go[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(childEnding(other), "");
 
     save(); // quitting, unchanged since the clear
     EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 0 1 0 5 29 27 44 0\n700 3 LATER\n");
@@ -403,4 +400,103 @@ TEST(MergeSettings, KeepsEveryEntryOnceAndTheLastChanges) {
         EXPECT_EQ(describe(hallOf(merged)), describe(c.hall));
         EXPECT_EQ(merged.shipModel, c.ship);
     }
+}
+
+// The last save waits for another copy's slow save instead of dropping this copy's changes.
+TEST_F(SaveFiles, TheLastSaveWaitsForALockHeldAWhile) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    int held = open(path("arcade.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    pid_t holder = fork(); // keeps the lock for a second and a half, then lets it go
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        usleep(1500000);
+        _exit(0);
+    }
+    close(held); // the child's copy of the descriptor holds the lock alone now
+    enter(1900, 6, "CLOSING");
+    a.options.musicVolume = 3;
+    testing::internal::CaptureStderr();
+    save(10);
+    saveOptions(10);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(childEnding(holder), "");
+    EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n1900 6 CLOSING\n1234 5 M\xC3\x9CNZE\n");
+    EXPECT_NE(readBytes(path("options.txt")).find("music 3\n"), std::string::npos);
+}
+
+// A folder where the lock is made means no save can be sure to be the only one: neither file is
+// written, and each says so once.
+TEST_F(SaveFiles, AFolderAtTheLockIsRefusedInOneLineEach) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    std::remove(path("arcade.lock").c_str());
+    ASSERT_EQ(mkdir(path("arcade.lock").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; i++) {
+        enter(1900 + i, 6, "X");
+        save();
+        saveOptions();
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_NE(said.find("preferences and scores in " + dir + " (arcade.lock: a folder stands there)"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("options in " + dir + " (Is a directory)"), std::string::npos) << said;
+    EXPECT_EQ(readBytes(path("arcade.txt")), munze);
+    EXPECT_FALSE(fileExists(path("options.txt")));
+}
+
+// A save killed half-way leaves its temporary file; the next start clears it, but never a folder.
+TEST_F(SaveFiles, TheNextStartClearsWhatAKilledSaveLeft) {
+    writeBytes(path("arcade.new"), "VM3 1 1");
+    writeBytes(path("options.new"), "VMOPT");
+    ASSERT_EQ(mkdir(path("arcade-1.new").c_str(), 0700), 0);
+    loadSettings();
+    loadOptions();
+    EXPECT_FALSE(fileExists(path("arcade.new")));
+    EXPECT_FALSE(fileExists(path("options.new")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("arcade-1.new")));
+}
+
+// A copy that closes while another holds the lock past the wait keeps its changes aside; the next
+// start merges them as a save would (the other copy's entry stays), and a file cut by a crash is dropped.
+TEST_F(SaveFiles, ChangesKeptAsideAtCloseAreSavedAtTheNextStart) {
+    writeBytes(path("arcade.txt"), munze);
+    loadSettings();
+    testing::internal::CaptureStderr(); // options.txt is missing beside arcade.txt, as before options
+    loadOptions();
+    testing::internal::GetCapturedStderr();
+    int held = open(path("arcade.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    enter(1900, 6, "CLOSING");
+    a.options.musicVolume = 3;
+    testing::internal::CaptureStderr();
+    save(2);
+    saveOptions(2);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_NE(said.find("the changes are kept in " + path("arcade-pending-1.txt")), std::string::npos) << said;
+    EXPECT_NE(said.find("they are kept in " + path("options-pending-1.txt")), std::string::npos) << said;
+    EXPECT_EQ(readBytes(path("arcade.txt")), munze);
+    writeBytes(path("arcade.txt"), "VM3 1 1 0 4 29 27 44 0\n3000 9 OTHER\n1234 5 M\xC3\x9CNZE\n"); // the other copy's save
+    writeBytes(path("arcade-pending-2.txt"), header + "9999 9 CUT\n" + header); // no closing line
+    close(held);
+
+    a.options = defaultOptions();
+    testing::internal::CaptureStderr();
+    loadSettings();
+    loadOptions();
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(said), 2) << said;
+    EXPECT_EQ(a.options.musicVolume, 3) << said;
+    EXPECT_NE(readBytes(path("options.txt")).find("music 3\n"), std::string::npos);
+    EXPECT_EQ(readBytes(path("arcade.txt")),
+              "VM3 1 1 0 4 29 27 44 0\n3000 9 OTHER\n1900 6 CLOSING\n1234 5 M\xC3\x9CNZE\n");
+    EXPECT_FALSE(fileExists(path("arcade-pending-1.txt")));
+    EXPECT_FALSE(fileExists(path("arcade-pending-2.txt")));
+    EXPECT_FALSE(fileExists(path("options-pending-1.txt")));
 }

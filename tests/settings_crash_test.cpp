@@ -10,6 +10,7 @@
 #include <string>
 
 #include "persist/settings.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 using SettingsCrashTest = TempDirTest;
@@ -75,9 +76,7 @@ TEST_F(SettingsCrashTest, KilledSaverLeavesTheOldOrTheNewFile) {
         close(pipeEnds[0]);
         usleep(static_cast<useconds_t>(pause(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+        ASSERT_EQ(childEnding(child), std::string("ended by signal ") + strsignal(SIGKILL)) << "round " << round;
 
         std::string bytes = readBytes(target);
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ": " << bytes.size()

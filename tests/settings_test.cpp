@@ -13,6 +13,7 @@
 
 #include "persist/settings.h"
 #include "support/prefs.h"
+#include "support/child.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -251,9 +252,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
                 save();
                 _exit(0);
             }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            ASSERT_EQ(childEnding(child), "");
         } else {
             save();
         }

@@ -55,7 +55,7 @@ TEST(Soak, RandomPlayKeepsTheInvariantsAndReplaysExactly) {
         uint32_t seed = player.rng();
         int32_t wave = 1 + games % 14;
         player.careful = games % 2 == 1;
-        startGame(&g, seed, wave);
+        beginTestGame(&g, seed, wave);
         inputs.clear();
         while (g.scene != SceneGameOver && static_cast<int32_t>(inputs.size()) < MaxGameTicks) {
             uint64_t input = nextInput(&player, g);

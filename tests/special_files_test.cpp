@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/packwriter.h"
@@ -22,7 +23,7 @@ protected:
         const char* built = std::getenv("MAGPIE_BUILD_DIR");
         ASSERT_NE(built, nullptr);
         build = built;
-        ASSERT_EQ(std::system(("cp '" + build + "/void-magpie' '" + dir + "'").c_str()), 0);
+        std::filesystem::copy_file(build + "/void-magpie", dir + "void-magpie");
         // startGame runs the program of this folder.
         setenv("MAGPIE_BUILD_DIR", dir.c_str(), 1);
     }
@@ -31,6 +32,12 @@ protected:
         TempDirTest::TearDown();
     }
 };
+
+// Everything the last case left beside the program: packs, files, folders and FIFOs, but the program.
+static void clearBesideTheProgram(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename() != "void-magpie") std::filesystem::remove_all(entry.path());
+}
 
 TEST_F(SpecialFiles, AreRefusedWithOneLineAndNeverWaitedOn) {
     enum Kind { Fifo, Folder };
@@ -55,10 +62,10 @@ TEST_F(SpecialFiles, AreRefusedWithOneLineAndNeverWaitedOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.kind == Fifo ? " as a FIFO" : " as a folder"));
-        ASSERT_EQ(std::system(("rm -rf '" + dir + "'*.dat* '" + dir + "'*.bmp '" + dir + "'*.txt '" + dir + "data'").c_str()), 0);
-        ASSERT_TRUE(writeBytes(path("void-magpie.dat").c_str(), classicPack().bytes));
-        ASSERT_TRUE(writeBytes(path("cartoon.dat.gz").c_str(), gzipBytes(cartoonPack().bytes)));
-        ASSERT_EQ(std::system(("mkdir -p '" + dir + "data/Void Magpie/Void Magpie'").c_str()), 0);
+        clearBesideTheProgram(dir);
+        ASSERT_TRUE(writePackBytes(path("void-magpie.dat").c_str(), classicPack().bytes));
+        ASSERT_TRUE(writePackBytes(path("cartoon.dat.gz").c_str(), gzipBytes(cartoonPack().bytes)));
+        std::filesystem::create_directories(dir + "data/Void Magpie/Void Magpie");
         std::string file = path(c.name);
         std::remove(file.c_str());
         ASSERT_EQ(c.kind == Fifo ? mkfifo(file.c_str(), 0644) : mkdir(file.c_str(), 0755), 0);

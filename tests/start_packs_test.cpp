@@ -36,7 +36,7 @@ protected:
         std::free(here);
         ASSERT_EQ(chdir(folder.c_str()), 0);
         ASSERT_EQ(mkdir("assets", 0700), 0);
-        ASSERT_TRUE(writeBytes("assets/void-magpie.dat", classicPack().bytes));
+        ASSERT_TRUE(writePackBytes("assets/void-magpie.dat", classicPack().bytes));
     }
     void TearDown() override {
         EXPECT_EQ(chdir(before.c_str()), 0);
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(StartPacks, TexturesFollowTheReadingAndMatchThePack) {
-    ASSERT_TRUE(writeBytes("assets/cartoon.dat.gz", gzipBytes(cartoonPack().bytes)));
+    ASSERT_TRUE(writePackBytes("assets/cartoon.dat.gz", gzipBytes(cartoonPack().bytes)));
     // Several rounds, since which side waits for the other differs from run to run.
     for (int round = 0; round < 4; round++) {
         SCOPED_TRACE(round);
@@ -81,7 +81,7 @@ TEST_F(StartPacks, APackThatFailsLateIsReportedOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(writeBytes("assets/cartoon.dat.gz", c.bytes));
+        ASSERT_TRUE(writePackBytes("assets/cartoon.dat.gz", c.bytes));
         freshState();
         startReadingPacks(false);
         testing::internal::CaptureStderr();

@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(std::system(copy.c_str()), 0);
     }
 
-    void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writeBytes(path(name).c_str(), bytes)); }
+    void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writePackBytes(path(name).c_str(), bytes)); }
 
     // Runs the program in its folder; returns the exit status and fills the standard error text.
     int run(const std::string& arguments, std::string* errors) {

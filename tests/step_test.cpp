@@ -17,7 +17,7 @@ namespace {
 // end the wave.
 Game quietGame() {
     Game g;
-    startGame(&g, 1);
+    beginTestGame(&g, 1);
     scene(&g, ScenePlay);
     g.enemyCount = 2;
     for (int i = 0; i < 2; i++) {
@@ -279,7 +279,7 @@ TEST(Step, LastShipLostEndsTheGameWithoutAPlayTick) {
 
 TEST(Step, EnemiesFireWithinTheWaveLimitAndReloadAnyway) {
     Game g;
-    startGame(&g, 5, 1);
+    beginTestGame(&g, 5, 1);
     scene(&g, ScenePlay);
     for (int i = 0; i < g.enemyCount; i++) g.enemies[i].fireTimer = 0;
     g.enemies[3].fireTimer = 1;
@@ -309,7 +309,7 @@ TEST(Step, ClearingAWaveBuildsTheNextAndGrantsAShipEveryFifth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);
         Game g;
-        startGame(&g, 3, c.wave);
+        beginTestGame(&g, 3, c.wave);
         scene(&g, ScenePlay);
         for (int i = 1; i < g.enemyCount; i++) g.enemies[i].alive = false;
         Enemy* last = &g.enemies[0];

@@ -13,6 +13,7 @@
 #include "frontend/scene_change.h"
 #include "frontend/watch.h"
 #include "replay/replay_store.h"
+#include "replay/rules.h"
 #include "shell/tick.h"
 #include "support/input.h"
 
@@ -60,8 +61,12 @@ TEST_F(Watching, TheHallOffersOnlyReplaysThisVersionCanPlay) {
     EXPECT_FALSE(lastRunOffered()) << "cut short";
     writeAll(path, "");
     EXPECT_FALSE(lastRunOffered()) << "empty";
-    ASSERT_TRUE(saveReplay(a.prefPath, LastRunFile, &run, "0.9.0"));
-    EXPECT_FALSE(lastRunOffered()) << "another version";
+    // Another release with the same rules plays it as it was played; other rules would not.
+    ASSERT_TRUE(saveReplay(a.prefPath, LastRunFile, &run, "9.0.0"));
+    EXPECT_TRUE(lastRunOffered()) << "another release, same rules";
+    run.rules = ReplayRules + 1;
+    ASSERT_TRUE(saveReplay(a.prefPath, LastRunFile, &run, "9.0.0"));
+    EXPECT_FALSE(lastRunOffered()) << "other rules";
 
     // A replay that goes away while the hall shows it: choosing it leaves the hall where it was.
     writeAll(path, whole);

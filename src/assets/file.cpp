@@ -69,7 +69,7 @@ static int openRegular(const char* path, bool binary, int64_t mostBytes, FileFai
     int descriptor = named ? _wopen(widePath, _O_RDONLY | _O_NOINHERIT | (binary ? _O_BINARY : _O_TEXT)) : -1;
     std::free(widePath);
     if (descriptor < 0) {
-        *failure = !named || errno == ENOENT ? FileMissing : FileUnreadable;
+        *failure = !path ? FileMissing : !named ? FileBadName : errno == ENOENT ? FileMissing : FileUnreadable;
         return -1;
     }
     struct _stat64 info;
@@ -110,6 +110,12 @@ static bool syncStream(FILE* stream) {
     return _commit(_fileno(stream)) == 0;
 }
 
+bool fileNameUsable(const char* path) {
+    wchar_t* widePath = widen(path);
+    std::free(widePath);
+    return widePath != nullptr;
+}
+
 bool filePresent(const char* path) {
     wchar_t* widePath = widen(path);
     bool present = widePath && GetFileAttributesW(widePath) != INVALID_FILE_ATTRIBUTES;
@@ -133,6 +139,42 @@ FILE* fileCreate(const char* path) {
     FILE* stream = _fdopen(descriptor, "wb");
     if (!stream) _close(descriptor);
     return stream;
+}
+
+// Made only when nothing stands at path; opened without sharing, so that no other process deletes it
+// while it is written.
+static FILE* createExclusive(const char* path) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return nullptr;
+    HANDLE handle = CreateFileW(widePath, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::free(widePath);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+        return nullptr;
+    }
+    int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream) _close(descriptor);
+    return stream;
+}
+
+// A file another process still writes is open without sharing, and so cannot be deleted.
+static void removeIfAbandoned(const char* path) {
+    fileRemove(path);
+}
+
+bool fileInUse(const char* path) {
+    wchar_t* widePath = widen(path);
+    if (!widePath) return false;
+    HANDLE handle = CreateFileW(widePath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::free(widePath);
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(handle);
+    return false;
 }
 
 // A file opened without sharing is the lock: a second process cannot open it until the first closes it.
@@ -220,7 +262,7 @@ static FILE* openStream(const char* path, const char* mode) {
 static int openRegular(const char* path, bool, int64_t mostBytes, FileFailure* failure) {
     int descriptor = usable(path) ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     if (descriptor < 0) {
-        *failure = !usable(path) || errno == ENOENT || errno == ENOTDIR ? FileMissing : FileUnreadable;
+        *failure = !path ? FileMissing : !usable(path) ? FileBadName : errno == ENOENT || errno == ENOTDIR ? FileMissing : FileUnreadable;
         return -1;
     }
     struct stat info;
@@ -262,6 +304,10 @@ static bool syncStream(FILE* stream) {
     return fsync(fileno(stream)) == 0;
 }
 
+bool fileNameUsable(const char* path) {
+    return usable(path);
+}
+
 bool filePresent(const char* path) {
     struct stat info;
     return usable(path) && lstat(path, &info) == 0;
@@ -275,6 +321,41 @@ FILE* fileCreate(const char* path) {
     FILE* stream = fdopen(descriptor, "w");
     if (!stream) close(descriptor);
     return stream;
+}
+
+// Made only when nothing stands at path, and locked while it is written, so that a start-up that cleans
+// up can tell a living writer's file from one left by a process that died.
+static FILE* createExclusive(const char* path) {
+    if (!usable(path)) {
+        errno = EILSEQ;
+        return nullptr;
+    }
+    int descriptor = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    FILE* stream = flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? fdopen(descriptor, "w") : nullptr;
+    if (stream) return stream;
+    int reason = errno;
+    unlink(path);
+    close(descriptor);
+    errno = reason;
+    return nullptr;
+}
+
+bool fileInUse(const char* path) {
+    if (!usable(path)) return false;
+    int descriptor = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    bool held = flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    close(descriptor);
+    return held;
+}
+
+static void removeIfAbandoned(const char* path) {
+    if (!usable(path)) return;
+    int descriptor = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path);
+    close(descriptor);
 }
 
 LockOutcome fileLock(const char* path, intptr_t* held) {
@@ -315,6 +396,7 @@ const char* fileFailureText(FileFailure failure) {
     case FileUnreadable: return "unreadable";
     case FileNotRegular: return "not a regular file";
     case FileTooLarge: return "too large";
+    case FileBadName: return "named in bytes that are not UTF-8";
     }
     return "unreadable";
 }
@@ -367,4 +449,68 @@ bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FIL
     if (file && !saved) fileRemove(temporary);
     errno = reason;
     return saved;
+}
+
+// The temporaries of fileWriteWholeOwn: "<stem>-1.new" to "<stem>-64.new", more than the copies of the
+// game one player runs at once.
+enum { OwnTemporaries = FileNumbered };
+
+char* fileNumberedPath(const char* folder, const char* stem, const char* suffix, int number) {
+    char name[96];
+    if (number) std::snprintf(name, sizeof name, "%s-%d%s", stem, number, suffix);
+    else std::snprintf(name, sizeof name, "%s%s", stem, suffix);
+    char* path = filePath(folder, name);
+    if (!path) errno = ENOMEM;
+    return path;
+}
+
+static char* temporaryName(const char* folder, const char* stem, int number) {
+    return fileNumberedPath(folder, stem, ".new", number);
+}
+
+FILE* fileCreateNumbered(const char* folder, const char* stem, const char* suffix, char** made) {
+    errno = 0;
+    *made = nullptr;
+    for (int number = 1; number <= FileNumbered; number++) {
+        char* path = fileNumberedPath(folder, stem, suffix, number);
+        FILE* file = path ? createExclusive(path) : nullptr;
+        if (file) {
+            *made = path;
+            return file;
+        }
+        std::free(path);
+        if (errno != EEXIST) break;
+    }
+    return nullptr;
+}
+
+bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target, bool (*write)(FILE*, const void*),
+                       const void* data) {
+    errno = 0;
+    FILE* file = nullptr;
+    char* temporary = nullptr;
+    for (int number = 1; number <= OwnTemporaries && !file; number++) {
+        std::free(temporary);
+        temporary = temporaryName(folder, stem, number);
+        file = temporary ? createExclusive(temporary) : nullptr;
+        if (!file && errno != EEXIST) break;
+    }
+    bool saved = false;
+    if (file) {
+        bool written = write(file, data);
+        saved = fileCommit(file) && written && fileReplace(temporary, target);
+    }
+    int reason = errno;
+    if (file && !saved) fileRemove(temporary);
+    std::free(temporary);
+    errno = reason;
+    return saved;
+}
+
+void fileRemoveLeftovers(const char* folder, const char* stem) {
+    for (int number = 0; number <= OwnTemporaries; number++) {
+        char* temporary = temporaryName(folder, stem, number);
+        if (temporary && filePresent(temporary)) removeIfAbandoned(temporary);
+        std::free(temporary);
+    }
 }

@@ -35,6 +35,7 @@ struct State {
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
     PlayOptions options;         // the options kept in options.txt (persistence)
     bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
+    bool optionsLeftAlone;       // options.txt is a newer version's or not a file: never written (persistence)
     int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
     double loopSeconds;          // time built up toward the interactive loop's next tick (shell)
     uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
@@ -74,6 +75,7 @@ struct State {
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
     Pad pads[MaxPads];    // open game controllers, first free slot (front end)
     int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none
+    char* padMappings;    // the text of gamecontrollerdb.txt, for joysticks plugged in later; none without
 };
 
 extern State a;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/state.h"
+#include "frontend/controller_db.h"
 #include "frontend/menu_action.h"
 #include "frontend/play_screen.h"
 #include "frontend/screens.h"
@@ -124,6 +125,11 @@ static void axis(const SDL_ControllerAxisEvent* e) {
 
 void padEvent(const SDL_Event* e) {
     switch (e->type) {
+    case SDL_JOYDEVICEADDED:
+        // A mapping added now brings no connection event of its own; connect skips what is open.
+        addControllerMappings(e->jdevice.which);
+        if (SDL_IsGameController(e->jdevice.which)) connect(e->jdevice.which);
+        break;
     case SDL_CONTROLLERDEVICEADDED: connect(e->cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: disconnect(e->cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
@@ -157,7 +163,7 @@ void startPads(FILE* mappings) {
         return;
     }
     // SDL reads its own database and SDL_GAMECONTROLLERCONFIG; the file adds to both.
-    if (mappings) SDL_GameControllerAddMappingsFromRW(SDL_RWFromFP(mappings, SDL_TRUE), 1);
+    if (mappings) loadControllerMappings(mappings);
     // A controller plugged in before start whose mapping came only from that file gets no
     // connection event, so everything present is looked at once; connect skips what is open.
     for (int32_t i = 0; i < SDL_NumJoysticks(); i++)
@@ -170,4 +176,5 @@ void closePads() {
         pad = Pad{};
     }
     a.activePad = 0;
+    freeControllerMappings();
 }

@@ -134,6 +134,16 @@ static int32_t placeFor(int32_t score) {
     return -1;
 }
 
+void keepScoreAtQuit() {
+    if (a.watch.on) return;
+    if (a.game.scene == SceneGameOver && a.recording.ended && qualifies(a.game.score) && !practiceRun()) {
+        a.typedName[0] = 0;
+        finishName();
+    } else if (a.game.scene == SceneNameEntry) {
+        finishName();
+    }
+}
+
 void finishName() {
     SDL_StopTextInput();
     int32_t score = a.game.score;

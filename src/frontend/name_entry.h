@@ -28,5 +28,8 @@ void nameAction(uint32_t actions);
 void nameClick(int32_t y);
 // Return, Escape, keypad Enter, the fire key or a click leave the game-over screen as completeRun does.
 void gameOverAction(uint32_t actions);
+// The game is closing: a run that has earned its place in the hall, on the game-over or name-entry
+// screen, is stored as finishName does, under the name typed so far.
+void keepScoreAtQuit();
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();

@@ -51,7 +51,12 @@ void keepHallReplay(const HighScore* entry) {
     if (!a.prefPath || !a.recording.ended || a.recording.score != entry->score) return;
     char name[40];
     hallReplayName(entry, name, sizeof name);
-    saveReplay(a.prefPath, name, &a.recording, MAGPIE_VERSION);
+    if (saveReplay(a.prefPath, name, &a.recording, MAGPIE_VERSION)) return;
+    // A file of that name left by an earlier entry of the same score, wave and name is another run.
+    char* path = replayPath(name);
+    if (path) fileRemove(path);
+    std::free(path);
+    std::fprintf(stderr, "The replay of this hall of fame entry could not be kept in %s.\n", a.prefPath);
 }
 
 void dropFallenHallReplays(const HighScore* before) {

@@ -16,7 +16,8 @@ void recordTick(uint64_t word, bool paused);
 void resumeRun();
 // The player leaves the game: the run ends here and is kept as the last run.
 void leaveRun();
-// Gives the last run to a hall entry just made from it.
+// Gives the last run to a hall entry just made from it; when it cannot be written the entry has no
+// replay, which is said.
 void keepHallReplay(const HighScore* entry);
 // Deletes the replays of the entries of before that the hall no longer holds.
 void dropFallenHallReplays(const HighScore* before);

@@ -7,17 +7,17 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "core/version.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "replay/replay_store.h"
+#include "replay/rules.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
 enum { LingerTicks = 120 };
 
-// Loads the replay at path into recording when this version plays it as it was played: another
-// version's rules may differ. why names the reason when not.
+// Loads the replay at path into recording when this version plays it as it was played: a release
+// with other rules would not. why names the reason when not.
 static bool loadWatchable(const char* path, Recording* recording, char* why, size_t room) {
     char version[ReplayMostVersionBytes + 1];
     if (!path) {
@@ -25,8 +25,8 @@ static bool loadWatchable(const char* path, Recording* recording, char* why, siz
         return false;
     }
     if (!loadReplay(path, recording, version, sizeof version, why, room)) return false;
-    if (std::strcmp(version, MAGPIE_VERSION) == 0) return true;
-    std::snprintf(why, room, "recorded by version %s of the game", version);
+    if (recording->rules == ReplayRules) return true;
+    std::snprintf(why, room, "recorded by version %s of the game, under other rules", version);
     return false;
 }
 

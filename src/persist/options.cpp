@@ -11,6 +11,8 @@
 // Large enough for any hand-edited options file; past this it is not one.
 static const long long MaxOptionsBytes = 64 << 10;
 
+enum { OptionsVersion = 1 }; // the header's version this game writes and fully knows
+
 static const char* const scalingWords[] = {"sharp", "fill", nullptr};
 static const char* const touchWords[] = {"follow", "buttons", nullptr};
 
@@ -78,7 +80,20 @@ static bool parseValue(const OptionLine* line, const char* text, int32_t* value)
     return true;
 }
 
-// One "key value" line; keys this version does not know are left for the version that wrote them.
+// The lines of the file read last that this version does not know, written back after its own so that
+// the version that wrote them finds them again.
+static char unknownLines[MaxOptionsBytes];
+static size_t unknownLength;
+
+static void keepUnknown(const char* text) {
+    size_t length = std::strlen(text);
+    if (length + 1 >= sizeof unknownLines - unknownLength) return;
+    std::memcpy(unknownLines + unknownLength, text, length);
+    unknownLength += length;
+    if (length == 0 || text[length - 1] != '\n') unknownLines[unknownLength++] = '\n';
+}
+
+// One "key value" line; keys this version does not know are kept for the version that wrote them.
 static bool readLine(const char* text, PlayOptions* o) {
     char key[32], value[32], extra[2];
     int count = std::sscanf(text, "%31s %31s %1s", key, value, extra);
@@ -89,18 +104,34 @@ static bool readLine(const char* text, PlayOptions* o) {
         int32_t number;
         if (!parseValue(&lines[field], value, &number)) return false;
         setField(o, field, number);
+        return true;
     }
+    keepUnknown(text);
     return true;
 }
 
-bool readOptions(FILE* file, PlayOptions* o, int32_t* badLine) {
+// The version of the header line "VMOPTIONS <n>", after a byte-order mark as some editors write;
+// 0 when it is not one, or a number too large to be any version.
+static int32_t headerVersion(const char* text) {
+    if (std::strncmp(text, "\xEF\xBB\xBF", 3) == 0) text += 3;
+    if (std::strncmp(text, "VMOPTIONS ", 10) != 0) return 0;
+    text += 10;
+    int32_t version = 0;
+    for (; *text >= '0' && *text <= '9'; text++) {
+        if (version > 99999) return 0;
+        version = version * 10 + (*text - '0');
+    }
+    return std::strspn(text, " \t\r\n") == std::strlen(text) ? version : 0;
+}
+
+bool readOptions(FILE* file, PlayOptions* o, int32_t* badLine, int32_t* version) {
     *o = defaultOptions();
     *badLine = 0;
+    unknownLength = 0;
     char text[128];
-    int version = 0;
-    char extra[2];
-    if (!std::fgets(text, sizeof text, file) || std::sscanf(text, "VMOPTIONS %d %1s", &version, extra) != 1 ||
-        version < 1) {
+    int32_t found = std::fgets(text, sizeof text, file) ? headerVersion(text) : 0;
+    if (version) *version = found;
+    if (found < 1) {
         *badLine = 1;
         return false;
     }
@@ -113,14 +144,14 @@ bool readOptions(FILE* file, PlayOptions* o, int32_t* badLine) {
 }
 
 bool writeOptions(FILE* file, const PlayOptions* o) {
-    bool written = std::fprintf(file, "VMOPTIONS 1\n") > 0;
+    bool written = std::fprintf(file, "VMOPTIONS %d\n", OptionsVersion) > 0;
     for (int32_t field = 0; field < Fields; field++) {
         const OptionLine* line = &lines[field];
         int32_t value = fieldValue(o, field);
         if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;
         else written = std::fprintf(file, "%s %d\n", line->key, value) > 0 && written;
     }
-    return written;
+    return std::fwrite(unknownLines, 1, unknownLength, file) == unknownLength && written;
 }
 
 struct OptionPaths {
@@ -140,39 +171,121 @@ static void freePaths(OptionPaths* paths) {
     std::free(paths->lock);
 }
 
-// Reads the file at path; false, with why in *reason, when it is missing or is not taken whole.
-static bool readFile(const char* path, PlayOptions* o, const char** reason, int32_t* badLine) {
+// How the options file was taken.
+enum OptionsVerdict {
+    OptionsTaken,   // read whole
+    OptionsAbsent,  // no file
+    OptionsDamaged, // read, but a line or the header was wrong: each such option at its default
+    OptionsUnfit,   // a folder, a device, too large or unreadable: the defaults, and never written over
+    OptionsNewer,   // a newer version's: what this version knows of it is taken, and it is never written
+};
+
+// Reads the file at path into *o; why it was not taken whole in *reason and the first wrong line in
+// *badLine.
+static OptionsVerdict readFile(const char* path, PlayOptions* o, const char** reason, int32_t* badLine) {
     *o = defaultOptions();
     *badLine = 0;
+    *reason = nullptr;
+    unknownLength = 0;
+    if (!filePresent(path)) return OptionsAbsent;
     FileFailure why = FileOpened;
     FILE* file = fileOpenRegular(path, "r", MaxOptionsBytes, &why);
-    *reason = file ? nullptr : fileFailureText(why);
-    if (!file) return false;
-    bool taken = readOptions(file, o, badLine);
+    if (!file) {
+        *reason = fileFailureText(why);
+        return why == FileMissing ? OptionsAbsent : OptionsUnfit;
+    }
+    int32_t version = 0;
+    bool taken = readOptions(file, o, badLine, &version);
     std::fclose(file);
+    if (version > OptionsVersion) return OptionsNewer;
     if (!taken) *reason = "damaged";
+    return taken ? OptionsTaken : OptionsDamaged;
+}
+
+// Says what was not taken of a file that stands there, in one line.
+static void tellUnread(const char* path, OptionsVerdict verdict, const char* reason, int32_t badLine) {
+    switch (verdict) {
+    case OptionsTaken:
+    case OptionsAbsent: return;
+    case OptionsDamaged:
+        if (badLine > 1) std::fprintf(stderr, "%s is damaged at line %d: that line's option is at its default\n", path, badLine);
+        else std::fprintf(stderr, "%s is damaged: playing with the default options\n", path);
+        return;
+    case OptionsUnfit:
+        std::fprintf(stderr, "%s is %s: playing with the default options, which will not be saved\n", path, reason);
+        return;
+    case OptionsNewer:
+        std::fprintf(stderr, "%s was written by a newer version of Void Magpie: it is left as it is, and changes to "
+                     "the options will not be saved\n", path);
+        return;
+    }
+}
+
+// A copy that could not take the lock as it closed keeps its options in "options-pending-<n>.txt", for
+// the next start to take as a save would.
+static const char PendingStem[] = "options-pending";
+static const char PendingSuffix[] = ".txt";
+
+static bool writeFile(const OptionPaths* paths, const PlayOptions* o);
+
+// Under the lock, at the start: the options closing copies kept aside are taken, as their save would
+// have, and saved; one cut short is dropped, one still being written is left. True when one was taken.
+static bool takePending(const OptionPaths* paths) {
+    bool taken = false;
+    for (int32_t number = 1; number <= FileNumbered; number++) {
+        char* path = fileNumberedPath(a.prefPath, PendingStem, PendingSuffix, number);
+        if (!path || !filePresent(path) || fileInUse(path)) {
+            std::free(path);
+            continue;
+        }
+        PlayOptions kept;
+        const char* reason;
+        int32_t badLine;
+        if (readFile(path, &kept, &reason, &badLine) == OptionsTaken) {
+            if (a.options.reachedWave > kept.reachedWave) kept.reachedWave = a.options.reachedWave;
+            PlayOptions disk;
+            readFile(paths->target, &disk, &reason, &badLine); // for its unknown lines
+            if (writeFile(paths, &kept)) {
+                a.options = kept;
+                taken = true;
+                std::fprintf(stderr, "The options kept in %s are saved now\n", path);
+                fileRemove(path);
+            }
+        } else {
+            fileRemove(path);
+        }
+        std::free(path);
+    }
     return taken;
 }
 
 void loadOptions() {
     a.options = defaultOptions();
+    a.optionsLeftAlone = false;
     if (!a.prefPath) return;
     OptionPaths paths = optionPaths();
-    const char* reason = nullptr;
-    int32_t badLine = 0;
+    if (!paths.target || !paths.temporary || !paths.lock) {
+        freePaths(&paths);
+        return;
+    }
     // A new player's folder has neither file, and nothing is amiss; a folder with arcade.txt has
     // lost its options, or comes from a version before them.
     char* arcade = filePath(a.prefPath, "arcade.txt");
     bool played = arcade && filePresent(arcade);
     std::free(arcade);
-    bool taken = !paths.target || readFile(paths.target, &a.options, &reason, &badLine);
-    if (!taken && (played || filePresent(paths.target))) {
-        if (badLine > 1)
-            std::fprintf(stderr, "%s is damaged at line %d: that line's option is at its default\n", paths.target,
-                         badLine);
-        else
-            std::fprintf(stderr, "%s is %s: playing with the default options\n", paths.target, reason);
-    }
+    intptr_t held = 0;
+    bool locked = fileLock(paths.lock, &held) == LockTaken;
+    const char* reason = nullptr;
+    int32_t badLine = 0;
+    OptionsVerdict verdict = readFile(paths.target, &a.options, &reason, &badLine);
+    bool kept = verdict == OptionsTaken || verdict == OptionsAbsent || verdict == OptionsDamaged;
+    if (locked && kept && takePending(&paths)) verdict = OptionsTaken;
+    // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
+    if (locked) fileRemoveLeftovers(a.prefPath, "options");
+    if (locked) fileUnlock(held);
+    if (verdict == OptionsAbsent && played) std::fprintf(stderr, "%s is missing: playing with the default options\n", paths.target);
+    tellUnread(paths.target, verdict, reason, badLine);
+    a.optionsLeftAlone = verdict == OptionsUnfit || verdict == OptionsNewer;
     freePaths(&paths);
 }
 
@@ -181,6 +294,36 @@ static void tellOptionsFailure(int reason) {
     a.optionsTold = true;
     std::fprintf(stderr, "Cannot save the options in %s (%s)\n", a.prefPath,
                  reason ? std::strerror(reason) : "the file could not be written");
+}
+
+static char* keepPending() {
+    char* made = nullptr;
+    FILE* file = fileCreateNumbered(a.prefPath, PendingStem, PendingSuffix, &made);
+    if (!file) return nullptr;
+    unknownLength = 0;
+    bool written = writeOptions(file, &a.options);
+    if (fileCommit(file) && written) return made;
+    fileRemove(made);
+    std::free(made);
+    return nullptr;
+}
+
+static void tellOptionsBusy(bool atExit) {
+    if (atExit) {
+        char* kept = keepPending();
+        if (kept)
+            std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; "
+                         "they are kept in %s and saved at the next start\n", a.prefPath, kept);
+        else
+            std::fprintf(stderr, "Cannot save the options in %s: another copy of Void Magpie held arcade.lock until "
+                         "this one closed; the changes are lost\n", a.prefPath);
+        std::free(kept);
+        return;
+    }
+    if (a.optionsTold) return;
+    a.optionsTold = true;
+    std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; the "
+                 "changes wait for the next save\n", a.prefPath);
 }
 
 static bool writeOptionsData(FILE* file, const void* o) {
@@ -193,21 +336,36 @@ static bool writeFile(const OptionPaths* paths, const PlayOptions* o) {
     return saved;
 }
 
-void saveOptions() {
-    if (!a.prefPath) return;
+void saveOptions(int32_t lockSeconds) {
+    if (!a.prefPath || a.optionsLeftAlone) return;
     OptionPaths paths = optionPaths();
     intptr_t held = 0;
-    LockOutcome lock = paths.target && paths.temporary && paths.lock ? fileLock(paths.lock, &held) : LockAbsent;
-    if (!paths.target || !paths.temporary) {
+    LockOutcome lock = LockAbsent;
+    for (int32_t waited = 0; paths.target && paths.temporary && paths.lock && waited < lockSeconds; waited++) {
+        errno = 0;
+        lock = fileLock(paths.lock, &held);
+        if (lock != LockBusy) break;
+    }
+    if (!paths.target || !paths.temporary || !paths.lock) {
         tellOptionsFailure(ENOMEM);
-    } else if (lock != LockBusy) {
-        // Another copy may have gone further since this one read the file.
+    } else if (lock == LockBusy) {
+        tellOptionsBusy(lockSeconds > 1);
+    } else if (lock == LockAbsent) {
+        // Without the lock another copy could be saving at the same time: nothing is written.
+        tellOptionsFailure(errno == EISDIR ? EISDIR : errno ? errno : EACCES);
+    } else {
+        // Another copy may have gone further since this one read the file, or a newer version written it.
         PlayOptions disk;
         const char* reason;
         int32_t badLine;
-        readFile(paths.target, &disk, &reason, &badLine);
-        if (disk.reachedWave > a.options.reachedWave) a.options.reachedWave = disk.reachedWave;
-        writeFile(&paths, &a.options);
+        OptionsVerdict verdict = readFile(paths.target, &disk, &reason, &badLine);
+        if (verdict == OptionsNewer || verdict == OptionsUnfit) {
+            tellUnread(paths.target, verdict, reason, badLine);
+            a.optionsLeftAlone = true;
+        } else {
+            if (disk.reachedWave > a.options.reachedWave) a.options.reachedWave = disk.reachedWave;
+            writeFile(&paths, &a.options);
+        }
     }
     if (lock == LockTaken) fileUnlock(held);
     freePaths(&paths);

@@ -32,15 +32,19 @@ struct PlayOptions {
 PlayOptions defaultOptions();
 // Fills *options from the text of an options file, each value that is missing or wrong at its
 // default; false when the file is not an options file or holds a wrong line (the first such line's
-// number in *badLine, 1 for the header).
-bool readOptions(FILE* file, PlayOptions* options, int32_t* badLine);
-// The file's text for the options; false when a write failed.
+// number in *badLine, 1 for the header). The header's version goes to *version when given (0 when
+// there is none); the lines with keys this version does not know are kept for writeOptions.
+bool readOptions(FILE* file, PlayOptions* options, int32_t* badLine, int32_t* version = nullptr);
+// The file's text for the options, then the lines of the file read last that were not known; false
+// when a write failed.
 bool writeOptions(FILE* file, const PlayOptions* options);
 // Sets the options from "options.txt" in the preference folder; the defaults without a folder. A
 // damaged file, or a missing one beside an arcade.txt, is said in one line on the standard error and
-// leaves the defaults.
+// leaves the defaults. A newer version's file, or something that is not a regular file, is said in one
+// line and never written over.
 void loadOptions();
 // Writes the options to "options.txt" through "options.new", which reaches the disk and then
 // replaces it in one step, under the same lock as arcade.txt. The furthest wave is the furthest of
-// this copy's and the file's. The first failure of the run is said on the standard error.
-void saveOptions();
+// this copy's and the file's. The first failure of the run is said on the standard error, as is a
+// lock that another copy held for lockSeconds.
+void saveOptions(int32_t lockSeconds = 1);

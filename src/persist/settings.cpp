@@ -131,6 +131,13 @@ static void tellSaveFailure(int reason) {
 }
 
 // The first free name "arcade.txt.bad-<n>" beside the file; none when all are taken.
+static void tellLockFailure(int reason) {
+    if (a.saves.failureTold) return;
+    a.saves.failureTold = true;
+    std::fprintf(stderr, "Cannot save the preferences and scores in %s (arcade.lock: %s)\n", a.prefPath,
+                 reason == EISDIR ? "a folder stands there" : reason ? std::strerror(reason) : "it cannot be made");
+}
+
 static char* asideName(const char* target) {
     for (int n = 1; n <= 999; n++) {
         char suffix[16];
@@ -207,6 +214,8 @@ static void freePaths(SavePaths* paths) {
     std::free(paths->lock);
 }
 
+static void mergePending(const SavePaths* paths);
+
 void loadSettings() {
     setDefaults(&a.settings);
     a.saves.known = a.settings;
@@ -218,6 +227,9 @@ void loadSettings() {
     intptr_t held = 0;
     bool locked = paths.target && fileLock(paths.lock, &held) == LockTaken;
     if (paths.target) readFile(paths.target, &a.settings);
+    if (locked && paths.temporary && !a.saves.memoryOnly) mergePending(&paths);
+    // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
+    if (locked) fileRemoveLeftovers(a.prefPath, "arcade");
     if (locked) fileUnlock(held);
     a.saves.known = a.settings;
     freePaths(&paths);
@@ -236,11 +248,78 @@ static bool writeFile(const SavePaths* paths, const Settings* s) {
     return saved;
 }
 
-static void tellLockBusy() {
+// A copy that could not take the lock as it closed keeps its settings, and what it last knew of the
+// file, in a file of its own, "arcade-pending-<n>.txt", for the next start to merge as a save would.
+// The closing line tells a whole file from one cut by a crash.
+static const char PendingStem[] = "arcade-pending";
+static const char PendingSuffix[] = ".txt";
+static const char PendingEnd[] = "END\n";
+
+static char* keepPending() {
+    char* made = nullptr;
+    FILE* file = fileCreateNumbered(a.prefPath, PendingStem, PendingSuffix, &made);
+    if (!file) return nullptr;
+    Settings known = a.saves.known;
+    if (a.saves.hallCleared) std::memset(known.hallOfFame, 0, sizeof known.hallOfFame);
+    bool written = writeTo(file, &a.settings) && writeTo(file, &known) && std::fputs(PendingEnd, file) >= 0;
+    if (fileCommit(file) && written) return made;
+    fileRemove(made);
+    std::free(made);
+    return nullptr;
+}
+
+static void tellLockBusy(bool atExit) {
+    if (atExit) {
+        char* kept = keepPending();
+        if (kept)
+            std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
+                         "arcade.lock; the changes are kept in %s and saved at the next start\n", a.prefPath, kept);
+        else
+            std::fprintf(stderr, "Cannot save the preferences and scores in %s: another copy of Void Magpie held "
+                         "arcade.lock until this one closed, and they could not be kept aside; the changes since the "
+                         "last save are lost\n", a.prefPath);
+        std::free(kept);
+        return;
+    }
     if (a.saves.busyTold) return;
     a.saves.busyTold = true;
     std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
                  "arcade.lock; the changes wait for the next save\n", a.prefPath);
+}
+
+// Reads a pending file whole: this copy's settings and what it knew, then the closing line.
+static bool readPending(const char* path, Settings* mine, Settings* known) {
+    FILE* file = fileOpenRegular(path, "r", MaxFileBytes);
+    if (!file) return false;
+    char end[8] = {};
+    bool whole = readInto(file, mine) == FileTaken && readInto(file, known) == FileTaken &&
+                 std::fgets(end, sizeof end, file) && std::strcmp(end, PendingEnd) == 0;
+    std::fclose(file);
+    return whole;
+}
+
+// Under the lock, at the start: merges the changes closing copies kept aside into the settings just
+// read, and saves them; a file cut short is dropped, one still being written is left.
+static void mergePending(const SavePaths* paths) {
+    for (int32_t number = 1; number <= FileNumbered; number++) {
+        char* path = fileNumberedPath(a.prefPath, PendingStem, PendingSuffix, number);
+        if (!path || !filePresent(path) || fileInUse(path)) {
+            std::free(path);
+            continue;
+        }
+        Settings mine, known;
+        if (readPending(path, &mine, &known)) {
+            Settings merged = mergeSettings(&mine, &known, &a.settings, false);
+            if (writeFile(paths, &merged)) {
+                a.settings = merged;
+                std::fprintf(stderr, "The changes kept in %s are saved now\n", path);
+                fileRemove(path);
+            }
+        } else {
+            fileRemove(path);
+        }
+        std::free(path);
+    }
 }
 
 // Under the lock the file is read again, so what other copies saved since this one read it is merged
@@ -260,13 +339,20 @@ static void saveLocked(const SavePaths* paths) {
     a.saves.busyTold = false;
 }
 
-void save() {
+void save(int32_t lockSeconds) {
     if (!a.prefPath || a.saves.memoryOnly) return;
     SavePaths paths = savePaths();
     intptr_t held = 0;
-    LockOutcome lock = paths.target && paths.temporary ? fileLock(paths.lock, &held) : LockAbsent;
-    if (!paths.target || !paths.temporary) tellSaveFailure(ENOMEM);
-    else if (lock == LockBusy) tellLockBusy();
+    LockOutcome lock = LockAbsent;
+    for (int32_t waited = 0; paths.target && paths.temporary && paths.lock && waited < lockSeconds; waited++) {
+        errno = 0;
+        lock = fileLock(paths.lock, &held);
+        if (lock != LockBusy) break;
+    }
+    if (!paths.target || !paths.temporary || !paths.lock) tellSaveFailure(ENOMEM);
+    else if (lock == LockBusy) tellLockBusy(lockSeconds > 1);
+    // Without the lock another copy could be saving at the same time: nothing is written.
+    else if (lock == LockAbsent) tellLockFailure(errno);
     else saveLocked(&paths);
     if (lock == LockTaken) fileUnlock(held);
     freePaths(&paths);

@@ -64,8 +64,9 @@ bool writeSettings(FILE* file);
 // reaches the disk and then replaces it in one step, holding the lock "arcade.lock" meanwhile. What
 // another copy of the game saved since this one last read the file is kept: see mergeSettings. On any
 // failure the old file stays, "arcade.new" goes and the first failure of the run is reported on the
-// standard error with the folder; when another copy holds the lock for a second this one says so and
-// its changes wait for the next save.
-void save();
+// standard error with the folder; when another copy holds the lock for lockSeconds this one says so and
+// its changes wait for the next save. Nothing is written when the lock cannot be made (a folder at its
+// name, for one), which is said.
+void save(int32_t lockSeconds = 1);
 // Empties the hall of fame, in this copy and at the next save in the file.
 void clearHallOfFame();

@@ -99,6 +99,10 @@ static bool readHeader(Reader* in, Recording* r, char* version, size_t room) {
     if (!readCheck(in, length <= ReplayMostVersionBytes, "game version too long")) return false;
     char text[ReplayMostVersionBytes + 1] = {};
     readBytes(in, text, length);
+    // A version with a byte no version text has (a NUL, a control) would print as another version.
+    bool printable = true;
+    for (uint8_t i = 0; i < length; i++) printable = printable && text[i] > ' ' && text[i] < 0x7f;
+    if (!readCheck(in, printable, "game version not printable")) return false;
     r->rules = format >= 2 ? read16(in) : rulesOfRelease(text);
     if (room) {
         std::strncpy(version, text, room - 1);

@@ -42,11 +42,14 @@ bool saveReplay(const char* folder, const char* name, const Recording* recording
     size_t size = encodeReplay(recording, version, fileBytes, sizeof fileBytes);
     if (!folder || size == 0) return false;
     char* path = filePath(folder, name);
-    char* temporary = filePath(folder, "replay.new");
-    bool saved = path && temporary && fileWriteWhole(temporary, path, writeEncoded, &size);
+    // Written outside the lock, so two copies ending runs at once each need a temporary of their own.
+    bool saved = path && fileWriteWholeOwn(folder, "replay", path, writeEncoded, &size);
     std::free(path);
-    std::free(temporary);
     return saved;
+}
+
+void removeReplayLeftovers(const char* folder) {
+    if (folder) fileRemoveLeftovers(folder, "replay");
 }
 
 void hallReplayName(const HighScore* entry, char* name, size_t room) {

@@ -15,6 +15,8 @@ bool loadReplay(const char* path, Recording* recording, char* version, size_t ro
 // Writes an ended recording as folder + name through a temporary file that reaches the disk and then
 // replaces it in one step; false on any failure, leaving the old file.
 bool saveReplay(const char* folder, const char* name, const Recording* recording, const char* version);
+// Deletes the temporary files of replay writes that a process ending in the middle of one left in folder.
+void removeReplayLeftovers(const char* folder);
 // The file name of a hall entry's replay: "hall-" and sixteen hex digits from its score, wave and name.
 void hallReplayName(const HighScore* entry, char* name, size_t room);
 // Deletes the replays of the entries of before that after no longer holds (fallen out, or cleared).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/scene.h"
 #include "replay/replay_file.h"
 #include "replay/replay_store.h"
 #include "replay/rules.h"
@@ -26,7 +27,10 @@ Verdict verifyRun(const Recording* r, Game* game) {
     v.wave = game->wave;
     v.hash = gameHash(game);
     if (!v.badStep && v.hash != r->hashes[r->checkpoints - 1]) v.badStep = r->steps;
-    v.proven = !v.badStep && v.score == r->score && v.wave == r->wave;
+    // The flag says how the run ended; it shows on a board, so it must be the ending the play reached.
+    bool left = (r->flags & ReplayLeft) != 0;
+    v.endingDiffers = left == (game->scene == SceneGameOver);
+    v.proven = !v.badStep && v.score == r->score && v.wave == r->wave && !v.endingDiffers;
     return v;
 }
 
@@ -51,6 +55,7 @@ int verifyReplayFile(const char* path, const char* version) {
     std::printf("%s: score %d, wave %d, %d steps, hash %016" PRIx64 "", v.proven ? "Proven" : "Not proven", v.score, v.wave,
                 v.steps, v.hash);
     if (v.badStep) std::printf(", first differs at step %d", v.badStep);
+    else if (v.endingDiffers) std::printf(", the file says the run %s", run.flags & ReplayLeft ? "was left" : "ended at game over");
     else if (!v.proven) std::printf(", the file says score %d, wave %d", run.score, run.wave);
     std::printf("\n");
     return v.proven ? 0 : 1;

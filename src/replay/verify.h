@@ -11,6 +11,7 @@ struct Verdict {
     int32_t score, wave;  // where the playing ended
     uint64_t hash;        // of the final game record
     int32_t badStep;      // the first step whose checkpoint differs, or 0
+    bool endingDiffers;   // the header says the player left, yet play reached game over, or the reverse
 };
 
 // Plays the recording's run on game from begin to its last step.

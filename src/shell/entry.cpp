@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/file.h"
 #include "core/state.h"
 #include "core/version.h"
+#include "frontend/controller_db.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "game/scene.h"
@@ -16,6 +18,7 @@
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/replay_format.h"
+#include "replay/replay_store.h"
 #include "replay/verify.h"
 #include "shell/display.h"
 #include "shell/icon.h"
@@ -59,9 +62,6 @@ static void enterTitle() {
     SDL_StopTextInput();
 }
 
-// A database of controller mappings for every known pad is well under 1 MiB.
-constexpr int64_t MostMappingBytes = int64_t(16) << 20;
-
 // The demo run the attract mode falls back on, found where the packs are; the game does without.
 static void findDemo() {
     char* base = SDL_GetBasePath();
@@ -82,9 +82,16 @@ static void readSaves(const Options* options) {
     if (!options->smoke) {
         a.prefPath = SDL_GetPrefPath("Void Magpie", "Void Magpie");
         if (!a.prefPath) std::fprintf(stderr, "Preferences and scores will not be saved: %s\n", SDL_GetError());
+        if (a.prefPath && !fileNameUsable(a.prefPath)) {
+            std::fprintf(stderr, "Preferences and scores will not be saved: the preference folder %s is named in bytes "
+                         "that are not UTF-8\n", a.prefPath);
+            SDL_free(a.prefPath);
+            a.prefPath = nullptr;
+        }
     }
     loadSettings();
     loadOptions();
+    removeReplayLeftovers(a.prefPath);
 }
 
 static bool startUp(const Options* options) {

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "frontend/draw.h"
 #include "frontend/event.h"
+#include "frontend/name_entry.h"
 #include "frontend/play_screen.h"
 #include "game/scene.h"
 #include "persist/options.h"
@@ -26,10 +27,14 @@ bool runFrame(double elapsed) {
     return true;
 }
 
+enum { ExitLockSeconds = 10 };
+
 void finishPlaying() {
     if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
-    save();
-    saveOptions();
+    keepScoreAtQuit();
+    // Another copy in a slow save may hold the lock for a while; the last save waits longer for it.
+    save(ExitLockSeconds);
+    saveOptions(ExitLockSeconds);
 }
 
 // Sound is started on its own, after the video: a sound system or device that cannot start leaves the

@@ -6,7 +6,7 @@
 #include "support/packwriter.h"
 
 static bool put(const std::string& path, const Bytes& bytes) {
-    if (writeBytes(path.c_str(), bytes)) return true;
+    if (writePackBytes(path.c_str(), bytes)) return true;
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
 }

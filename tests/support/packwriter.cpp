@@ -145,7 +145,7 @@ gzFile openGzipBytes(const Bytes& bytes) {
     return stream;
 }
 
-bool writeBytes(const char* path, const Bytes& bytes) {
+bool writePackBytes(const char* path, const Bytes& bytes) {
     FILE* file = std::fopen(path, "wb");
     if (!file) return false;
     bool ok = putAll(file, bytes);

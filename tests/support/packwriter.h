@@ -53,7 +53,8 @@ Bytes gzipBytes(const Bytes& content, int level = 9);
 FILE* openBytes(const Bytes& bytes);
 // The same bytes read through zlib's gzip interface.
 gzFile openGzipBytes(const Bytes& bytes);
-bool writeBytes(const char* path, const Bytes& bytes);
+// Writes the bytes as the whole file at path; false when it cannot.
+bool writePackBytes(const char* path, const Bytes& bytes);
 
 // Destroys every texture that the loaders put into a and zeroes the state, keeping the window and
 // the renderer, so that many loads can share one renderer.

@@ -5,7 +5,7 @@
 #include "game/formation.h"
 #include "game/step.h"
 
-void startGame(Game* game, uint32_t seed, int32_t wave) {
+void beginTestGame(Game* game, uint32_t seed, int32_t wave) {
     std::memset(game, 0, sizeof *game);
     begin(game, true, seed);
     if (wave == 1) return;
@@ -14,7 +14,7 @@ void startGame(Game* game, uint32_t seed, int32_t wave) {
 }
 
 void replay(Game* game, uint32_t seed, const std::vector<uint64_t>& inputs, int32_t wave) {
-    startGame(game, seed, wave);
+    beginTestGame(game, seed, wave);
     for (uint64_t input : inputs) {
         step(game, input);
         game->sounds = 0; // as the frame driver does after handing the events on
