@@ -25,14 +25,19 @@ case "$size" in
 esac
 
 # _NET_WM_ICON is width, height, then one ARGB value per pixel, row by row. The game sets it once
-# the packs are loaded, after the window has appeared.
+# the packs are loaded, after the window has appeared, from void-magpie-icon.bmp beside the game.
 values=
 for _ in $(seq 600); do
+  kill -0 "$pid" 2>/dev/null || break
   values=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | grep '=' | tr -d ' ' | sed 's/^_NET_WM_ICON=//' | tr ',' '\n')
   [ -n "$values" ] && break
   sleep 0.1
 done
-badIcon() { echo "$*"; kill -KILL "$pid"; exit 1; }
+badIcon() {
+  echo "$*"
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; else wait "$pid"; echo "the game ended: status $?"; fi
+  exit 1
+}
 set -- $values
 [ "${1:-}" = 64 ] && [ "${2:-}" = 64 ] || badIcon "window icon is ${1:-none} x ${2:-none}, not 64 x 64"
 corner=$3
