@@ -177,6 +177,14 @@ ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::
     return finishGame(startGame(args, env, folder, program), folder, seconds);
 }
 
+bool waitForLine(const std::string& path, int seconds) {
+    for (int tries = 0; tries < seconds * 10; tries++) {
+        if (readBytes(path).find('\n') != std::string::npos) return true;
+        usleep(100000);
+    }
+    return false;
+}
+
 int waitForChild(pid_t pid, const char* what, int seconds) {
     int raw = 0;
     remember(pid);

@@ -27,6 +27,9 @@ ProgramRun finishGame(pid_t pid, const std::string& folder, int seconds = 120);
 // Quits a game started without --smoke as a desktop would: waits until SDL has turned SIGTERM into a
 // quit request, sends it, then finishGame.
 ProgramRun quitGame(pid_t pid, const std::string& folder, int seconds = 120);
+// Waits until the file (as a started game's err.txt) holds a whole line, for at most the given
+// seconds: for a test whose game must get somewhere before it is asked to quit. False if it never does.
+bool waitForLine(const std::string& path, int seconds = 180);
 // startGame, then finishGame.
 ProgramRun runGame(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
                    int seconds = 120, const std::string& program = builtGame());
