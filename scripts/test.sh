@@ -4,17 +4,61 @@
 # a thread of their own, once more with ThreadSanitizer. Every build treats warnings as errors; the
 # long runs (ctest -L long) are left out. Then the fuzz targets: a clang build of their own, each
 # corpus replayed and each target fuzzed for 30 seconds. Then the Windows zip under Wine, and last
-# the browser build in headless Chromium.
+# the browser build in headless Chromium. Each step's time is printed as it ends.
+#
+# What can be kept between runs lives in ~/.cache/void-magpie (MAGPIE_CACHE): Debian's sources, the
+# SDL and zlib builds for Windows and the browser, the Wine prefix, the npm modules and ccache's
+# objects, so a run on a machine that keeps that folder compiles little.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+cache=${MAGPIE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/void-magpie}
+export MAGPIE_CACHE=$cache
+mkdir -p "$cache"
+
+began=$SECONDS
+last=$SECONDS
+step() {
+  local now=$SECONDS
+  printf '== %-44s %3d:%02d   (run %d:%02d)\n' "$1" $(( (now - last) / 60 )) $(( (now - last) % 60 )) \
+    $(( (now - began) / 60 )) $(( (now - began) % 60 ))
+  last=$now
+}
+
+# Every package of every step in one go, so apt reads its lists once: the developers' list, and what
+# the Windows and browser steps add.
+packages=()
+while read -r line; do
+  case "$line" in ''|'#'*) continue ;; esac
+  packages+=("$line")
+done < "$top/scripts/packages.txt"
+. "$top/scripts/install-missing.sh"
+installMissing "${packages[@]}" wine64 unzip zip emscripten chromium npm
+step "packages"
+
+# Every compiler call goes through ccache, whose objects stay in the cache: a run on a machine that
+# kept it compiles almost nothing. CMake takes the launcher from these for every new build folder.
+export CCACHE_DIR=$cache/ccache CCACHE_BASEDIR=$top CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
+# SDL for the two cross builds, built while the native tests run (which leave the cores idle while
+# they play in real time), at low priority; the Windows and browser steps wait for whatever is
+# still being built. A failure here is only reported: those steps then build it themselves.
+mkdir -p "$top/build"
+( nice -n 19 "$top/scripts/sdl-cross.sh" windows && nice -n 19 "$top/scripts/sdl-cross.sh" web ) \
+  > "$top/build/sdl-cross.log" 2>&1 &
+crossing=$!
 
 # Tests and benchmarks are switched on explicitly, in case scripts/play.sh made the folder without them.
 "$top/scripts/setup.sh" "$top/build" -DMAGPIE_TESTS=ON -DMAGPIE_BENCH=ON -DMAGPIE_WERROR=ON
+step "ordinary build"
 (cd "$top/build" && ctest --output-on-failure -j "$jobs" -LE long)
+step "ordinary tests"
 
 "$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON
+step "sanitizer build"
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" -LE long)
+step "sanitizer tests"
 
 # Only the programs of the threaded start-up are built with ThreadSanitizer: the game itself (which
 # the start-up tests run) and the tests that read the packs on their thread.
@@ -22,16 +66,23 @@ cmake -S "$top" -B "$top/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_THREAD_SA
   -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON > /dev/null
 cmake --build "$top/build-tsan" -j "$jobs" --target void-magpie start_packs_test startup_packs_test
 (cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" -R '^(StartPacks|StartUp)\.')
+step "thread sanitizer build and tests"
 
 # The same folder and settings as scripts/fuzz.sh, which can then start from this build. Only the
 # fuzz targets are built: the rest of the project is already checked by the two builds above.
 CXX=clang++ CC=clang cmake -S "$top" -B "$top/build-fuzz" -DMAGPIE_FUZZ=ON -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
-(cd "$top/build-fuzz" && ctest --output-on-failure -L fuzz)
+(cd "$top/build-fuzz" && ctest --output-on-failure -j "$jobs" -L fuzz)
+step "fuzz build and runs"
+
+wait "$crossing" || echo "Building SDL for the cross builds in the background failed (build/sdl-cross.log); trying again"
+step "waiting for SDL's cross builds"
 
 # The Windows zip, cross-built with MinGW and tested under Wine.
 "$top/scripts/windows.sh" --test
+step "Windows build and tests"
 
 # The browser build, driven in headless Chromium.
 "$top/scripts/web.sh" --test
+step "browser build and tests"

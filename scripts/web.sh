@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Void Magpie for the browser (WebAssembly) in build-web/ and serves it on 127.0.0.1: installs
-# what it needs from Debian and npm, builds SDL 2 and zlib for WebAssembly from Debian's own source
-# packages into a cache that later runs reuse, builds the packs natively, and builds the game with
-# Emscripten.
+# what it needs from Debian and npm, builds SDL 2 (scripts/sdl-cross.sh) and zlib for WebAssembly
+# from Debian's own source packages into a cache that later runs reuse, builds the packs natively,
+# and builds the game with Emscripten.
 # Usage: scripts/web.sh [--dist | --test]
 #   (nothing)  build, then serve on http://127.0.0.1:8060/ (MAGPIE_WEB_PORT) until interrupted
 #   --dist     build, then leave build-web/dist/ and build-web/void-magpie-<version>-web.zip
@@ -49,23 +49,8 @@ if [ ! -f "$zlib/lib/libz.a" ]; then
   rm -rf "$work"
 fi
 
-# SDL's CMake build configures faster than its configure script; either way each check is a whole
-# link, so this takes minutes and happens once.
-dsc=$(fetchSource "$cache/sources" libsdl2)
-sdl=$cache/sdl2-$(sourceVersion "$dsc")-emscripten$emversion
-if [ ! -f "$sdl/lib/cmake/SDL2/SDL2Config.cmake" ]; then
-  work=$cache/sdl-web-work
-  rm -rf "$work" "$sdl"
-  mkdir -p "$work"
-  dpkg-source --no-check -x "$dsc" "$work/source" > /dev/null
-  echo "Building SDL for WebAssembly (several minutes, once)"
-  emcmake cmake -S "$work/source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF > "$work/configure.log" 2>&1
-  cmake --build "$work/build" -j "$jobs" > "$work/build.log" 2>&1
-  cmake --install "$work/build" > /dev/null
-  cp "$work/source/LICENSE.txt" "$sdl/LICENSE-SDL2.txt"
-  rm -rf "$work"
-fi
+# SDL for WebAssembly, static, from the step the Windows build shares.
+sdl=$("$top/scripts/sdl-cross.sh" web)
 
 # The packs and the icon from a native build; one that the tests made is reused as it is.
 "$top/scripts/setup.sh" --play "$native"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows zip, void-magpie-<version>-windows-x64.zip, in build-windows/: installs what it
-# needs from Debian, builds SDL 2 for MinGW from Debian's own source package into a cache that later
-# runs reuse, builds the packs natively, and cross-builds the game. With --test, also builds the
-# Windows unit tests and runs them and the zipped game under Wine.
+# needs from Debian, builds SDL 2 for MinGW from Debian's own source package (scripts/sdl-cross.sh)
+# into a cache that later runs reuse, builds the packs natively, and cross-builds the game. With
+# --test, also builds the Windows unit tests and runs them and the zipped game under Wine.
 # Usage: scripts/windows.sh [--test]
 # MAGPIE_NATIVE_BUILD names the native build folder (build/ by default); the cache is
 # ~/.cache/void-magpie unless MAGPIE_CACHE says otherwise.
@@ -13,37 +13,16 @@ testing=false
 native=${MAGPIE_NATIVE_BUILD:-$top/build}
 cross=$top/build-windows
 cache=${MAGPIE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/void-magpie}
-mingw=x86_64-w64-mingw32
 jobs=$(nproc)
 mkdir -p "$cache"
 
-need=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev zip)
-$testing && need+=(wine64 xvfb xauth xdotool unzip)
+need=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip)
+$testing && need+=(wine64 xvfb xdotool unzip)
 . "$top/scripts/install-missing.sh"
 installMissing "${need[@]}" > /dev/null
 
-# Debian's source of SDL, fetched once.
-. "$top/scripts/debian-source.sh"
-dsc=$(fetchSource "$cache/sources" libsdl2)
-version=$(sourceVersion "$dsc")
-
-# SDL for MinGW, static, named by its version and the compiler's so that an upgrade of either
-# builds it anew.
-sdl=$cache/sdl2-$version-gcc$($mingw-gcc-posix -dumpfullversion)
-if [ ! -f "$sdl/lib/cmake/SDL2/SDL2Config.cmake" ]; then
-  work=$cache/sdl-work
-  rm -rf "$work" "$sdl"
-  mkdir -p "$work"
-  dpkg-source --no-check -x "$dsc" "$work/source" > /dev/null
-  echo "Building SDL $version for Windows (a few minutes, once)"
-  cmake -S "$work/source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
-    -DSDL_TEST=OFF > "$work/configure.log"
-  cmake --build "$work/build" -j "$jobs" > "$work/build.log"
-  cmake --install "$work/build" > /dev/null
-  cp "$work/source/LICENSE.txt" "$sdl/LICENSE-SDL2.txt"
-  rm -rf "$work"
-fi
+# SDL for MinGW, static, from the step the browser build shares.
+sdl=$("$top/scripts/sdl-cross.sh" windows)
 
 # The packs and icons from a native build; one that the tests made is reused as it is.
 "$top/scripts/setup.sh" --play "$native"

@@ -96,6 +96,10 @@ TEST_F(SilentStart, AMissingSoundDriverMeansSilenceNotAFailure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.driver);
         pid_t pid = startGame({}, {"SDL_VIDEODRIVER=dummy", std::string("SDL_AUDIODRIVER=") + c.driver, "XDG_DATA_HOME=" + dir}, dir);
+        // The sound opens once the packs are read; a quit that comes sooner ends the start-up before it.
+        if (*c.said) {
+            EXPECT_TRUE(waitForLine(dir + "err.txt"));
+        }
         ProgramRun run = quitGame(pid, dir, 60);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;

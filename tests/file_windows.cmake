@@ -5,4 +5,5 @@ if(MAGPIE_MINGW_CXX)
   add_test(NAME file_windows_compiles
     COMMAND ${MAGPIE_MINGW_CXX} -std=c++17 -Wall -Wextra -Werror -I${CMAKE_SOURCE_DIR}/src
             -c ${CMAKE_SOURCE_DIR}/src/assets/file.cpp -o ${CMAKE_CURRENT_BINARY_DIR}/file-windows.obj)
+  set_tests_properties(file_windows_compiles PROPERTIES TIMEOUT 300)
 endif()

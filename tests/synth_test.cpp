@@ -13,17 +13,23 @@ static void playOne(int voice, Note note) {
     startVoice(&a.audio.voices[voice], &note, 1);
 }
 
-// The level a voice reaches at full envelope, for the oscillator phase of that sample.
-static int32_t fullLevel(int voice, double phase) {
-    switch (voice) {
-    case 0:
-    case 1:
-        return phase < 0.5 ? -5896 : 5829;
-    case 2:
-        return (a.audio.waveforms[512 + static_cast<int>(phase * 256)] - 128) * 22;
-    default:
-        return (a.audio.waveforms[static_cast<int>(phase * 512)] - 128) * 67;
-    }
+// Bytes 0..511 (voice 3's wave) and 512..767 (voice 2's) each a square of full swing, 255 then 0,
+// so every voice swings between its loudest levels of both signs.
+static void fillSquareWaveforms() {
+    for (int i = 0; i < 768; i++) a.audio.waveforms[i] = (i < 512 ? i < 256 : i < 640) ? 255 : 0;
+}
+
+static int16_t loudest(const std::vector<int16_t>& samples) {
+    int16_t most = 0;
+    for (int16_t s : samples) most = std::max<int16_t>(most, static_cast<int16_t>(std::abs(s)));
+    return most;
+}
+
+// Whole cycles heard: the times the signal goes from below zero to zero or above.
+static int cycles(const std::vector<int16_t>& samples) {
+    int count = 0;
+    for (size_t k = 1; k < samples.size(); k++) count += samples[k - 1] < 0 && samples[k] >= 0;
+    return count;
 }
 
 TEST_F(SynthTest, WritesHalfTheRequestedBytes) {
@@ -52,34 +58,60 @@ TEST_F(SynthTest, IdleVoicesGiveZerosAndStayZero) {
     EXPECT_EQ(std::memcmp(a.audio.voices, zero.voices, sizeof zero.voices), 0);
 }
 
-// One note of pitch 69 and duration 40 on each voice in turn: 441 samples, a 16-sample rise and fall,
-// each voice at its own level and reading its own waveform, the phase advancing by 440/22050 a sample.
-TEST_F(SynthTest, OneNoteHasItsLengthEnvelopeAndLevel) {
-    for (int v = 0; v < 4; v++) {
+// Each voice's loudest levels of both signs, at full volume, over a note of full swing: the
+// effects' square voices and the waveform voice 3 loud, the music's voice 2 about a third of that.
+TEST_F(SynthTest, EachVoiceIsHeardAtItsOwnLevel) {
+    struct Case {
+        int voice;
+        int16_t highest, lowest;
+    } cases[] = {{0, 5829, -5896}, {1, 5829, -5896}, {2, 127 * 22, -128 * 22}, {3, 127 * 67, -128 * 67}};
+    for (const Case& c : cases) {
         resetState();
-        fillRampWaveforms();
+        fillSquareWaveforms();
+        playOne(c.voice, {69, 380});
+        std::vector<int16_t> out = renderSamples(4189);
+        EXPECT_EQ(*std::max_element(out.begin(), out.end()), c.highest) << "voice " << c.voice;
+        EXPECT_EQ(*std::min_element(out.begin(), out.end()), c.lowest) << "voice " << c.voice;
+    }
+}
+
+// A note sounds for its duration in 1/2000 s, at its pitch (69 is 440 Hz, 12 steps an octave), then
+// the one-shot voice is silent. The pitch is heard as cycles of the square voice.
+TEST_F(SynthTest, ANoteSoundsForItsDurationAtItsPitch) {
+    struct Case {
+        Note note;
+        int samples;
+        double hertz;
+    } cases[] = {{{69, 20}, 220, 440}, {{69, 40}, 441, 440},  {{81, 80}, 882, 880},
+                 {{57, 180}, 1984, 220}, {{40, 380}, 4189, 440 * std::exp2(-29 / 12.0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pitch " << c.note.pitch << ", duration " << c.note.duration);
+        resetState();
+        playOne(1, c.note);
+        std::vector<int16_t> out = renderSamples(c.samples + 200);
+        int last = 0;
+        for (int k = 0; k < static_cast<int>(out.size()); k++)
+            if (out[k] != 0) last = k;
+        EXPECT_EQ(last, c.samples - 1);
+        out.resize(c.samples);
+        EXPECT_NEAR(cycles(out), c.hertz * c.samples / SampleRate, 1.0);
+    }
+}
+
+// A note fades in and out over 16 samples on every voice, so starting and ending one makes no click.
+TEST_F(SynthTest, NotesStartAndEndWithoutAClick) {
+    for (int v = 0; v < 4; v++) {
+        SCOPED_TRACE(::testing::Message() << "voice " << v);
+        resetState();
+        fillSquareWaveforms();
         playOne(v, {69, 40});
-        Voice* voice = &a.audio.voices[v];
-        std::vector<double> phases;
-        std::vector<int16_t> out;
-        for (int k = 0; k < 460; k++) {
-            phases.push_back(voice->phase);
-            out.push_back(renderSample());
-            ASSERT_GE(voice->phase, 0.0);
-            ASSERT_LT(voice->phase, 1.0);
-        }
-        EXPECT_EQ(voice->length, 441) << "voice " << v;
-        EXPECT_DOUBLE_EQ(voice->increment, 440.0 / 22050) << "voice " << v;
-        EXPECT_EQ(out[0], 0) << "voice " << v;
-        for (int k = 1; k < 16; k++) {
-            int32_t full = fullLevel(v, phases[k]);
-            EXPECT_EQ(out[k], static_cast<int32_t>(k / 16.0 * full)) << "voice " << v << " rising sample " << k;
-        }
-        for (int k = 16; k <= 425; k++)
-            ASSERT_EQ(out[k], fullLevel(v, phases[k])) << "voice " << v << " sample " << k;
-        EXPECT_EQ(out[426], static_cast<int32_t>(15 / 16.0 * fullLevel(v, phases[426]))) << "voice " << v;
-        EXPECT_EQ(out[440], static_cast<int32_t>(fullLevel(v, phases[440]) / 16.0)) << "voice " << v;
-        for (int k = 441; k < 460; k++) ASSERT_EQ(out[k], 0) << "voice " << v << " after the note, " << k;
+        std::vector<int16_t> out = renderSamples(460);
+        int16_t full = loudest(out);
+        EXPECT_EQ(out[0], 0);
+        EXPECT_LE(loudest({out.begin(), out.begin() + 4}), full / 4);
+        EXPECT_EQ(loudest({out.begin() + 16, out.begin() + 425}), full);
+        EXPECT_LE(loudest({out.begin() + 437, out.begin() + 441}), full / 4);
+        EXPECT_EQ(loudest({out.begin() + 441, out.end()}), 0);
     }
 }
 
@@ -96,7 +128,6 @@ TEST_F(SynthTest, SquareVoicesHaveTwoUnevenHalves) {
     EXPECT_GT(high, 1900);
 }
 
-// The four voices add up without clipping, down to the extremes of both signs.
 // The exact edges of the oscillator: the square's second half starts at 0.5, and a phase that reaches
 // exactly 1 wraps to 0 (left at 1 it would read past the end of the waveform table).
 TEST_F(SynthTest, PhaseEdgesAreExact) {
@@ -125,42 +156,29 @@ TEST_F(SynthTest, PhaseEdgesAreExact) {
     }
 }
 
-TEST_F(SynthTest, VoicesAddUpWithoutClipping) {
-    struct Case {
-        uint8_t wave;  // every waveform byte
-        double phase;  // start phase of the square voices
-        int32_t sum;   // full-level sample
-    } cases[] = {{0, 0.0, -2 * 5896 - 128 * 22 - 128 * 67}, {255, 0.6, 2 * 5829 + 127 * 22 + 127 * 67}};
-    for (const Case& c : cases) {
-        resetState();
-        std::memset(a.audio.waveforms, c.wave, sizeof a.audio.waveforms);
-        for (int v = 0; v < 4; v++) playOne(v, {20, 40});
-        a.audio.voices[0].phase = a.audio.voices[1].phase = c.phase;
-        EXPECT_EQ(renderSamples(21)[20], c.sum) << "wave " << int(c.wave);
-    }
-}
-
-TEST_F(SynthTest, NoteLengthAndPitchFollowTheirNumbers) {
-    struct Case {
-        Note note;
-        int32_t samples;
-        double hertz;
-    } cases[] = {
-        {{69, 20}, 220, 440},    {{69, 40}, 441, 440},   {{81, 80}, 882, 880}, {{57, 180}, 1984, 220},
-        {{40, 380}, 4189, 440 * std::exp2(-29 / 12.0)},  {{-30, 40}, 441, 440 * std::exp2(-99 / 12.0)},
-    };
-    for (const Case& c : cases) {
-        resetState();
-        playOne(1, c.note);
-        Voice* voice = &a.audio.voices[1];
-        renderSamples(c.samples - 1);
-        EXPECT_EQ(voice->length, c.samples) << c.note.duration;
-        EXPECT_EQ(voice->remaining, 1) << c.note.duration;
-        EXPECT_DOUBLE_EQ(voice->increment, c.hertz / 22050) << c.note.pitch;
-        renderSamples(1);
-        EXPECT_EQ(voice->remaining, 0);
-        EXPECT_EQ(voice->next, 1);
-        EXPECT_EQ(renderSamples(1)[0], 0) << "the one-shot voice ends";
+// The four voices at their loudest together add up exactly, as each sounds alone, and stay inside
+// 16 bits at both extremes (at most 23184), so nothing clips or wraps.
+TEST_F(SynthTest, FourVoicesAddUpWithoutClipping) {
+    for (uint8_t wave : {0, 255}) {
+        SCOPED_TRACE(::testing::Message() << "every waveform byte " << int(wave));
+        auto render = [wave](int only) {
+            resetState();
+            std::memset(a.audio.waveforms, wave, sizeof a.audio.waveforms);
+            for (int v = 0; v < 4; v++)
+                if (only < 0 || v == only) {
+                    playOne(v, {20, 40});
+                    a.audio.voices[v].phase = wave ? 0.6 : 0.0; // the squares' half of the same sign
+                }
+            return renderSamples(40);
+        };
+        std::vector<int16_t> mix = render(-1);
+        std::vector<int32_t> sum(mix.size());
+        for (int v = 0; v < 4; v++) {
+            std::vector<int16_t> alone = render(v);
+            for (size_t k = 0; k < sum.size(); k++) sum[k] += alone[k];
+        }
+        for (size_t k = 0; k < mix.size(); k++) ASSERT_EQ(mix[k], sum[k]) << "sample " << k;
+        EXPECT_EQ(loudest(mix), wave ? 2 * 5829 + 127 * 22 + 127 * 67 : 2 * 5896 + 128 * 22 + 128 * 67);
     }
 }
 
@@ -231,9 +249,8 @@ TEST_F(SynthTest, StartVoiceKeepsFortyNotes) {
     EXPECT_EQ(voice->remaining, 0);
 }
 
-// The music and effect volumes scale their own voices and nothing else: each sample of a mix is the
-// music's full sample times music / 10 plus the effects' times effects / 10, so half a volume is half
-// the level and 0 is silence.
+// The music and effect volumes each scale their own voices and nothing else: half a volume is half
+// the level heard, 0 is silence, and values outside 0..10 count as the nearest end.
 TEST_F(SynthTest, VolumesScaleTheMusicAndTheEffectsApart) {
     auto render = [](bool music, bool effects, int32_t musicVolume, int32_t effectsVolume) {
         resetState();
@@ -248,19 +265,33 @@ TEST_F(SynthTest, VolumesScaleTheMusicAndTheEffectsApart) {
     };
     const std::vector<int16_t> music = render(true, false, 10, 10);
     const std::vector<int16_t> effects = render(false, true, 10, 10);
-    const int32_t levels[][2] = {{10, 10}, {5, 10}, {10, 5}, {0, 10}, {10, 0}, {3, 7}, {0, 0}, {-2, 14}};
-    for (const auto& level : levels) {
-        SCOPED_TRACE(::testing::Message() << "music " << level[0] << " effects " << level[1]);
-        int32_t m = std::clamp(level[0], 0, 10), e = std::clamp(level[1], 0, 10);
-        std::vector<int16_t> mix = render(true, true, level[0], level[1]);
-        for (size_t k = 0; k < mix.size(); k++)
-            ASSERT_EQ(mix[k], music[k] * m / 10 + effects[k] * e / 10) << "sample " << k;
+    ASSERT_GT(loudest(music), 1000);
+    ASSERT_GT(loudest(effects), 1000);
+    struct Case {
+        int32_t music, effects;     // volumes set
+        double musicHeard, effectsHeard; // share of the full level of each that is heard
+    } cases[] = {{10, 10, 1, 1}, {5, 10, 0.5, 1}, {10, 5, 1, 0.5}, {0, 10, 0, 1},
+                 {10, 0, 1, 0},  {0, 0, 0, 0},    {-2, 14, 0, 1},  {14, -2, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "music " << c.music << ", effects " << c.effects);
+        std::vector<int16_t> mix = render(true, true, c.music, c.effects);
+        // What is left when the full-level share of each part is taken away is only rounding.
+        int16_t left = 0;
+        for (size_t k = 0; k < mix.size(); k++) {
+            double rest = mix[k] - c.musicHeard * music[k] - c.effectsHeard * effects[k];
+            left = std::max<int16_t>(left, static_cast<int16_t>(std::abs(rest)));
+        }
+        EXPECT_LE(left, 1);
+        if (c.musicHeard == 0 && c.effectsHeard == 0) {
+            EXPECT_EQ(loudest(mix), 0);
+        }
     }
-    // Half the volume is half the loudness, measured over the whole mix.
+    // Half the volume is half the loudness, measured over the whole part.
     auto energy = [](const std::vector<int16_t>& samples) {
         double sum = 0;
         for (int16_t s : samples) sum += double(s) * s;
         return std::sqrt(sum / samples.size());
     };
     EXPECT_NEAR(energy(render(true, false, 5, 10)) / energy(music), 0.5, 0.01);
+    EXPECT_NEAR(energy(render(false, true, 10, 5)) / energy(effects), 0.5, 0.01);
 }

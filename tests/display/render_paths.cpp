@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "shell/renderer.h"
 #include "support/readback.h"
 #include "support/screen.h"
+#include "support/tempdir.h"
 #include "text/catalog.h"
 
 namespace {
@@ -171,9 +173,10 @@ struct Size {
 // Twice the logical size, where the backdrop lands texel for pixel, and a letterboxed 2.5 times.
 const Size sizes[] = {{1024, 768}, {1280, 1024}};
 
-class RenderPaths : public ::testing::Test {
+class RenderPaths : public TempDirTest {
 protected:
     void SetUp() override {
+        TempDirTest::SetUp();
         unsetenv("SDL_VIDEODRIVER");
         if (!openPath("opengl", 64, 48)) GTEST_SKIP() << "no OpenGL renderer here: " << SDL_GetError();
         closePath();
@@ -308,22 +311,20 @@ Loaded loaded() {
 
 // Start-up's own way: the packs read on their thread from a folder whose assets/ holds this
 // build's packs, each piece made a texture on this thread as it comes.
-Loaded threadedStartUp(const char* driver, bool classicArt) {
+Loaded threadedStartUp(const std::string& folder, const char* driver, bool classicArt) {
     Loaded out;
-    char folder[] = "/tmp/magpie-paths-XXXXXX";
-    if (!mkdtemp(folder)) return out;
-    std::string here = folder;
-    std::string copy = "mkdir '" + here + "/assets' && cp '" + built("void-magpie.dat") + "' '" + built("cartoon.dat.gz") +
-                       "' '" + here + "/assets/'";
-    char* before = getcwd(nullptr, 0);
-    if (std::system(copy.c_str()) == 0 && chdir(folder) == 0 && openPath(driver, 64, 48)) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    fs::create_directories(folder + "assets", failed);
+    for (const char* pack : {"void-magpie.dat", "cartoon.dat.gz"})
+        if (!failed) fs::copy_file(built(pack), folder + "assets/" + pack, fs::copy_options::overwrite_existing, failed);
+    fs::path before = fs::current_path();
+    if (!failed && chdir(folder.c_str()) == 0 && openPath(driver, 64, 48)) {
         startReadingPacks(classicArt);
         if (loadPacks()) out = loaded();
     }
     closePath();
-    if (before && chdir(before) != 0) out = {};
-    std::free(before);
-    std::system(("rm -rf '" + here + "'").c_str());
+    if (chdir(before.c_str()) != 0) out = {};
     return out;
 }
 
@@ -349,7 +350,7 @@ TEST_F(RenderPaths, ThreadedStartUpGivesTheArtOfReadingInTurn) {
     for (const char* driver : {"opengl", "software"})
         for (bool classicArt : {false, true}) {
             SCOPED_TRACE(testing::Message() << driver << (classicArt ? ", classic art" : ", remastered art"));
-            Loaded threaded = threadedStartUp(driver, classicArt);
+            Loaded threaded = threadedStartUp(dir, driver, classicArt);
             ASSERT_EQ(threaded.textures.size(), 6u);
             for (size_t i = 0; i < threaded.textures.size(); i++)
                 EXPECT_EQ(threaded.textures[i].empty(), classicArt && i == 4) << "texture " << i; // classic art has no backdrop

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SDL's disk audio driver records what the game plays: silence on the title, the hyperspace sweep
 # right after NEW GAME, and the music once play has begun (1.8 s of hyperspace and 3 s of wave
-# intro later). Run inside xvfb-run. Usage: audio.sh path/to/void-magpie
+# intro later). Run in a virtual X server (support/isolated.sh --display). Usage: audio.sh path/to/void-magpie
 game=$1
 . "$(dirname "$0")/drive.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$home/sound.raw"

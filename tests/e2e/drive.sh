@@ -57,15 +57,37 @@ showing() {
       END { exit seen < n }'
 }
 
+# True once the command given succeeds, tried for up to the given seconds: what the game shows
+# after a key comes when the machine gets round to it. A hang guard, not a speed check.
+# Usage: eventually seconds command [argument...]
+eventually() {
+  local until=$(( SECONDS + $1 ))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Negates a command, for eventually.
+not() {
+  ! "$@"
+}
+
+# How a status from wait reads: the signal's name for a program a signal ended.
+ended() {
+  if [ "$1" -gt 128 ]; then echo "killed by SIG$(kill -l "$1")"; else echo "exit status $1"; fi
+}
+
 # Waits for the game to end by itself (a hang guard, not a speed check) and expects status 0.
 finished() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "the game is still running"
+  kill -0 "$pid" 2>/dev/null && fail "the game is still running 60 s after it was asked to quit"
   wait "$pid"
   local status=$?
   pid=
-  [ "$status" -eq 0 ] || fail "exit status $status"
+  [ "$status" -eq 0 ] || fail "the game ended: $(ended "$status")"
 }

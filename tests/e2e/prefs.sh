@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Title -> preferences -> SCREEN switched to grayscale -> back -> Escape quits: the game exits 0
-# and the preferences file holds the change. Run inside xvfb-run. Usage: prefs.sh path/to/void-magpie
+# and the preferences file holds the change. Run in a virtual X server (support/isolated.sh --display). Usage: prefs.sh path/to/void-magpie
 game=$1
 . "$(dirname "$0")/drive.sh"
 

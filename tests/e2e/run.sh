@@ -3,7 +3,7 @@
 # then (enough to score), no steering, until the last ship is lost; the name typed on the
 # name-entry screen reaches the hall of fame and the preferences file. The run's replay proves the
 # hall's score and fails after a one-byte change; it is watched from the hall, and the idle title
-# starts the attract mode, which a key ends. Run inside xvfb-run.
+# starts the attract mode, which a key ends. Run in a virtual X server (support/isolated.sh --display).
 # Usage: run.sh path/to/void-magpie
 game=$1
 . "$(dirname "$0")/drive.sh"
@@ -72,28 +72,25 @@ start --mute
 keys Down Down Return
 shot run-7-hall-replays
 keys Down Return
-sleep 1
+eventually 60 marked || fail "watching from the hall shows no REPLAY mark"
 shot run-8-watching
-marked || fail "watching from the hall shows no REPLAY mark"
 keys Escape
-sleep 0.5
-marked && fail "Escape does not leave the replay"
+eventually 60 not marked || fail "Escape does not leave the replay"
 # The title's first item, lit in the menu's gold.
 titled() {
   showing 30 255 223 100 157 213 198 19
 }
 # Back on the title, which waits 30 seconds for the attract mode; any key ends it.
 keys Escape
-titled || fail "Escape on the hall does not go back to the title"
-deadline=$(( SECONDS + 60 ))
+eventually 60 titled || fail "Escape on the hall does not go back to the title"
+deadline=$(( SECONDS + 120 ))
 while titled; do
   [ "$SECONDS" -lt "$deadline" ] || fail "no attract mode on the idle title"
   sleep 1
 done
 shot run-9-attract
 keys a
-sleep 0.5
-titled || fail "a key does not end the attract mode"
+eventually 60 titled || fail "a key does not end the attract mode"
 shot run-10-title-again
 keys Escape
 finished

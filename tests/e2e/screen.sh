@@ -4,7 +4,7 @@
 # and F11 again gives the window its size back; --fullscreen starts covering it; the cursor is
 # hidden while a game is on screen and shown in the menus and on the pause screen. Full screen is
 # remembered in options.txt, and its scaling fills the screen when asked to.
-# Run inside xvfb-run. Usage: screen.sh path/to/void-magpie path/to/cursor_probe
+# Run in a virtual X server (support/isolated.sh --display). Usage: screen.sh path/to/void-magpie path/to/cursor_probe
 game=$1
 probe=$2
 . "$(dirname "$0")/drive.sh"
@@ -12,7 +12,7 @@ probe=$2
 openbox --sm-disable > /dev/null 2>&1 &
 wm=$!
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; kill "$wm" 2>/dev/null; rm -rf "$home"' EXIT
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
@@ -23,9 +23,9 @@ size() {
   xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}'
 }
 
-# The window manager answers a full-screen request in its own time.
+# The window manager answers a full-screen request in its own time (a hang guard, not a speed check).
 expect_size() {
-  for _ in $(seq 30); do
+  for _ in $(seq 300); do
     [ "$(size)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -35,10 +35,13 @@ expect_size() {
 # The pointer rests over the game, where the game's cursor applies.
 expect_cursor() {
   xdotool mousemove --window "$window" 200 150
-  sleep 0.3
   local state
-  state=$("$probe") || fail "cannot read the cursor"
-  [ "$state" = "$1" ] || fail "$2: cursor $state, expected $1"
+  for _ in $(seq 100); do
+    sleep 0.3
+    state=$("$probe") || fail "cannot read the cursor"
+    [ "$state" = "$1" ] && return 0
+  done
+  fail "$2: cursor $state, expected $1"
 }
 
 start --mute
@@ -88,7 +91,7 @@ picture() {
 
 expect_picture() {
   local seen
-  for _ in $(seq 30); do
+  for _ in $(seq 300); do
     seen=$(picture)
     [ "$seen" = "$1" ] && return 0
     sleep 0.1

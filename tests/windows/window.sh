@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The zipped game in a real window under Wine, inside xvfb-run: the window opens, Windows' own close
-# request (WM_CLOSE, as taskkill without /f sends) ends it with status 0, and arcade.txt is saved in
+# The zipped game in a real window under Wine, in a virtual X server (support/isolated.sh): the
+# window opens, Windows' own close request (WM_CLOSE, as taskkill without /f sends) ends it with
+# status 0, and arcade.txt is saved in
 # %APPDATA% of a user whose name is not ASCII.
 # Usage (with WINEPREFIX and MAGPIE_WINE set): window.sh void-magpie-<version>-windows-x64.zip user
 set -u
