@@ -5,8 +5,8 @@
 #include <zlib.h>
 
 #include "assets/art.h"
-#include "assets/reader.h"
 #include "assets/resources.h"
+#include "io/reader.h"
 
 // Where an image of the remastered pack goes, and its pixels: w x h as the state record gives for
 // the place (a sprite at CartoonSpriteScale times its classic size, and so on).

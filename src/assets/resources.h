@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "assets/art.h"
-#include "assets/reader.h"
+#include "io/reader.h"
 
 // What the resource pack gives besides its images, read into the decoding's own record; only
 // storeFacts puts it into the state record, on the main thread.

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/watch.h"
 #include "game/formation.h"
 #include "persist/options.h"
+#include "platform/file.h"
 #include "replay/replay_store.h"
 
 void startRun(bool skipHyperspace, uint32_t seed, int32_t wave) {

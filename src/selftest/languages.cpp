@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "persist/settings.h"
+#include "platform/file.h"
 #include "selftest/shortcuts.h"
 #include "text/catalog.h"
 #include "text/font.h"

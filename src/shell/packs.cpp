@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "assets/cartoon.h"
-#include "assets/file.h"
 #include "assets/handoff.h"
 #include "assets/resources.h"
 #include "assets/textures.h"
 #include "core/state.h"
+#include "platform/file.h"
 #include "shell/locate.h"
 
 static const char* const resourcesFailure = "Cannot read Void Magpie resources.";

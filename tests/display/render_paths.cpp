@@ -18,6 +18,7 @@
 #include "frontend/draw.h"
 #include "frontend/sprite.h"
 #include "game/step.h"
+#include "platform/gl_probe.h"
 #include "shell/packs.h"
 #include "shell/renderer.h"
 #include "support/readback.h"

@@ -1,9 +1,12 @@
-#include "shell/loop.h"
+// The interactive loop on a desktop: the game polls its events and sleeps a millisecond when less
+// than a tick has built up.
+#include "platform/loop.h"
 
 #include <SDL.h>
 
 #include "core/state.h"
 #include "frontend/event.h"
+#include "shell/loop.h"
 
 const bool audioAfterFirstFrame = false;
 

@@ -1,4 +1,4 @@
-// File access by UTF-8 path. Every platform difference stays in file.cpp.
+// File access by UTF-8 path, the same on every system: file_posix.cpp and file_windows.cpp differ.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -56,3 +56,5 @@ void fileUnlock(intptr_t held);
 bool fileMakeFolder(const char* path);
 // Deletes an empty folder; silently nothing on failure.
 void fileRemoveFolder(const char* path);
+// A character that ends a folder's name in a path: '/' everywhere, and '\' as well on Windows.
+bool fileSeparator(char c);

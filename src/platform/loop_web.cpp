@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "frontend/event.h"
+#include "platform/loop.h"
 #include "shell/loop.h"
 
 const bool audioAfterFirstFrame = true;
