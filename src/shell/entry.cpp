@@ -150,18 +150,18 @@ int SDL_main(int argc, char* argv[]) {
     SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1");
     SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
     startGlProbe(options.smoke);
-    startReadingPacks(options.classicArt);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        stopReadingPacks();
         return 1;
     }
     // Without this the game would run unseen until killed.
     if (!options.smoke && displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        stopReadingPacks();
         SDL_Quit();
         return reportNoDisplay();
     }
+    // Only now: SDL_Init may start helper processes (D-Bus), and a fork while another thread holds a
+    // lock (the allocator's, say) leaves the child stuck on it.
+    startReadingPacks(options.classicArt);
     int status = 1;
     if (startUp(&options)) {
         if (options.smoke) status = runSmoke(&options);
