@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/synth.h"
 #include "frontend/layout.h"
 #include "frontend/menu.h"
 #include "frontend/options_screen.h"

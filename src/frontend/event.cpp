@@ -177,7 +177,7 @@ static void mouseMotion(const SDL_MouseMotionEvent* motion) {
     int32_t item = mouseItem(a.game.scene, a.mouseX, a.mouseY);
     if (a.game.scene == SceneHall) {
         int32_t row = hallRowAt(a.mouseX, a.mouseY);
-        if (row >= 0 && (a.hallReplays & (1u << row))) a.hallPick = row;
+        if (row >= 0 && (a.replays.hallReplays & (1u << row))) a.replays.hallPick = row;
     }
     if (item < 0) return;
     a.menuCursor = item;
@@ -213,7 +213,7 @@ static void mouseDown(const SDL_MouseButtonEvent* button) {
     } else if (value == SceneHall) {
         // A row with a replay is watched; a click anywhere else goes back, as it always did.
         int32_t row = hallRowAt(a.mouseX, a.mouseY);
-        a.hallPick = row >= 0 && (a.hallReplays & (1u << row)) ? row : -1;
+        a.replays.hallPick = row >= 0 && (a.replays.hallReplays & (1u << row)) ? row : -1;
         choose(false, alt);
     } else if (value == SceneHelp || value == SceneAbout) {
         choose(false, alt);
@@ -225,19 +225,19 @@ static void padWatch(uint8_t button) {
     if (button == SDL_CONTROLLER_BUTTON_BACK || button == SDL_CONTROLLER_BUTTON_B) watchKey(SDL_SCANCODE_ESCAPE);
     else if (button == SDL_CONTROLLER_BUTTON_A || button == SDL_CONTROLLER_BUTTON_START) watchKey(SDL_SCANCODE_P);
     else if (button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-        watchKey(a.watch.speed == 1 ? SDL_SCANCODE_2 : a.watch.speed == 2 ? SDL_SCANCODE_4 : SDL_SCANCODE_1);
+        watchKey(a.replays.watch.speed == 1 ? SDL_SCANCODE_2 : a.replays.watch.speed == 2 ? SDL_SCANCODE_4 : SDL_SCANCODE_1);
 }
 
 // While a run is watched the controls belong to the watcher; in the attract mode any key, button,
 // click or mouse motion gives the title back.
 static bool watchEvent(const SDL_Event* e) {
-    if (!a.watch.on) return false;
+    if (!a.replays.watch.on) return false;
     switch (e->type) {
     case SDL_KEYDOWN:
         if (!e->key.repeat) watchKey(e->key.keysym.scancode);
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (!a.watch.attract) {
+        if (!a.replays.watch.attract) {
             padWatch(e->cbutton.button);
             return true;
         }
@@ -245,7 +245,7 @@ static bool watchEvent(const SDL_Event* e) {
         return true;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-        if (a.watch.attract) stopWatching();
+        if (a.replays.watch.attract) stopWatching();
         return e->type != SDL_MOUSEMOTION;
     default: return false;
     }

@@ -36,8 +36,8 @@ static void hallTitle() {
 
 // A picked row is lit like a menu bar; a row that has a replay is marked.
 static void pickMark(int32_t row, int32_t y) {
-    if (!(a.hallReplays & (1u << row))) return;
-    if (a.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
+    if (!(a.replays.hallReplays & (1u << row))) return;
+    if (a.replays.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
     text(HallRowLeft + 2, y, ">", 1, 255, 223, 100);
 }
 
@@ -60,12 +60,12 @@ void drawHall() {
     hallTitle();
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
-    if (a.hallReplays & (1u << LastRunRow)) {
+    if (a.replays.hallReplays & (1u << LastRunRow)) {
         int32_t y = HallRowTop + HallRowStep * LastRunRow;
         pickMark(LastRunRow, y);
         text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
     }
-    if (a.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
+    if (a.replays.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }

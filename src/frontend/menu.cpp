@@ -19,7 +19,7 @@ void changeScene(int32_t value) {
     a.rebinding = -1;
     a.confirmClear = false;
     if (value == SceneHall) {
-        a.hallPick = -1;
+        a.replays.hallPick = -1;
         findHallReplays();
     }
 }
@@ -96,7 +96,7 @@ void choose(bool left, bool alt) {
     switch (sceneRow(a.game.scene)->screen) {
     case ScreenTitle: chooseTitle(alt); break;
     case ScreenHall:
-        if (!watchHallRow(a.hallPick)) changeScene(SceneTitle);
+        if (!watchHallRow(a.replays.hallPick)) changeScene(SceneTitle);
         break;
     case ScreenHelp: changeScene(SceneTitle); break;
     case ScreenAbout: changeScene(ScenePrefs); break;
@@ -121,14 +121,14 @@ static int32_t bandItem(int32_t x, int32_t y, int32_t items, int32_t barX, int32
 
 void moveHallPick(int32_t step) {
     // Around a ring of "none" and the rows that have a replay.
-    int32_t row = a.hallPick;
+    int32_t row = a.replays.hallPick;
     for (int32_t i = 0; i < LastRunRow + 2; i++) {
         row += step;
         if (row > LastRunRow) row = -1;
         if (row < -1) row = LastRunRow;
-        if (row == -1 || (a.hallReplays & (1u << row))) break;
+        if (row == -1 || (a.replays.hallReplays & (1u << row))) break;
     }
-    a.hallPick = row;
+    a.replays.hallPick = row;
 }
 
 int32_t hallRowAt(int32_t x, int32_t y) {

@@ -63,7 +63,7 @@ static void nameEntryBox() {
     centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
-    if (a.activePad) letterWheel();
+    if (a.pads.active) letterWheel();
 }
 
 static void messageBox(SceneBox box) {

@@ -18,7 +18,7 @@ enum { LingerTicks = 120 };
 
 bool startWatching(const char* path, const char* name, bool attract, bool quiet) {
     char version[ReplayMostVersionBytes + 1], why[160];
-    if (!path || !loadReplay(path, &a.watched, version, sizeof version, why, sizeof why)) {
+    if (!path || !loadReplay(path, &a.replays.watched, version, sizeof version, why, sizeof why)) {
         if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", path ? why : "no folder");
         return false;
     }
@@ -27,7 +27,7 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
         if (!quiet) std::fprintf(stderr, "Cannot watch %s: recorded by version %s of the game.\n", path, version);
         return false;
     }
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     w->saved = a.game;
     w->backCursor = a.menuCursor;
     w->on = true;
@@ -37,13 +37,13 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
     w->next = 0;
     w->linger = 0;
     std::snprintf(w->name, sizeof w->name, "%s", name ? name : "");
-    beginRecorded(&a.game, &a.watched);
+    beginRecorded(&a.game, &a.replays.watched);
     SDL_StopTextInput();
     return true;
 }
 
 void stopWatching() {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (!w->on) return;
     w->on = false;
     a.game = w->saved;
@@ -52,19 +52,19 @@ void stopWatching() {
 }
 
 void watchTick() {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (w->paused) return;
     for (int32_t i = 0; i < w->speed; i++) {
-        if (w->next >= a.watched.steps) {
+        if (w->next >= a.replays.watched.steps) {
             if (++w->linger >= LingerTicks) stopWatching();
             return;
         }
-        replayStep(&a.game, a.watched.words[w->next++]);
+        replayStep(&a.game, a.replays.watched.words[w->next++]);
     }
 }
 
 void watchKey(int32_t scancode) {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (w->attract || scancode == SDL_SCANCODE_ESCAPE) {
         stopWatching();
     } else if (scancode == SDL_SCANCODE_1 || scancode == SDL_SCANCODE_2 || scancode == SDL_SCANCODE_4) {
@@ -75,14 +75,14 @@ void watchKey(int32_t scancode) {
 }
 
 int32_t shownShipModel() {
-    return a.watch.on ? a.watched.shipModel : a.settings.shipModel;
+    return a.replays.watch.on ? a.replays.watched.shipModel : a.settings.shipModel;
 }
 
 void drawWatchMark() {
-    const Watch* w = &a.watch;
+    const Watch* w = &a.replays.watch;
     char line[128];
     const char* name = w->name;
-    if (!*name && (a.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
+    if (!*name && (a.replays.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
     std::snprintf(line, sizeof line, "%s%s%s  %dX", message(a.activeLanguage, MsgReplay), *name ? "  " : "", name,
                   w->speed);
     centred(26, line, 1, 255, 223, 100);
@@ -101,11 +101,11 @@ static bool startAttract() {
         std::free(path);
         if (started) return true;
     }
-    return a.demoPath && startWatching(a.demoPath, "", true, true);
+    return a.replays.demoPath && startWatching(a.replays.demoPath, "", true, true);
 }
 
 void attractTick() {
-    if (a.game.scene != SceneTitle || a.watch.on) {
+    if (a.game.scene != SceneTitle || a.replays.watch.on) {
         a.idleTicks = 0;
         return;
     }

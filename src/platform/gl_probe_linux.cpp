@@ -51,7 +51,7 @@ static bool gpuNodes() {
 void startGlProbe(bool smoke) {
     if (smoke || playerChoseDriver()) return;
     if (!gpuNodes()) {
-        a.glProbe[0] = -1;
+        a.probes.glChild = -1;
         return;
     }
     int ends[2];
@@ -68,23 +68,23 @@ void startGlProbe(bool smoke) {
         close(ends[0]);
         return;
     }
-    a.glProbe[0] = child;
-    a.glProbe[1] = ends[0];
+    a.probes.glChild = child;
+    a.probes.glAnswer = ends[0];
 }
 
 // Waits a few seconds at most: a driver that hangs there gets no say.
 bool glProbeFoundSoftware() {
-    if (a.glProbe[0] <= 0) {
-        bool known = a.glProbe[0] < 0;
-        a.glProbe[0] = 0;
+    if (a.probes.glChild <= 0) {
+        bool known = a.probes.glChild < 0;
+        a.probes.glChild = 0;
         return known;
     }
-    pollfd ready = {a.glProbe[1], POLLIN, 0};
+    pollfd ready = {a.probes.glAnswer, POLLIN, 0};
     char answer = '0';
-    if (poll(&ready, 1, 5000) == 1 && read(a.glProbe[1], &answer, 1) != 1) answer = '0';
-    close(a.glProbe[1]);
-    kill(a.glProbe[0], SIGKILL);
-    waitpid(a.glProbe[0], nullptr, 0);
-    a.glProbe[0] = a.glProbe[1] = 0;
+    if (poll(&ready, 1, 5000) == 1 && read(a.probes.glAnswer, &answer, 1) != 1) answer = '0';
+    close(a.probes.glAnswer);
+    kill(a.probes.glChild, SIGKILL);
+    waitpid(a.probes.glChild, nullptr, 0);
+    a.probes.glChild = a.probes.glAnswer = 0;
     return answer == '1';
 }

@@ -11,7 +11,7 @@
 #include "frontend/menu.h"
 #include "persist/settings.h"
 #include "platform/file.h"
-#include "selftest/shortcuts.h"
+#include "selftest/keys.h"
 #include "text/catalog.h"
 #include "text/font.h"
 #include "text/language.h"

@@ -71,7 +71,7 @@ static void findDemo() {
     FILE* demo = openPackFile(base, "demo.vmr", ReplayMostFileBytes, &found);
     if (demo) {
         std::fclose(demo);
-        a.demoPath = found.path;
+        a.replays.demoPath = found.path;
     } else {
         std::free(found.path);
     }
@@ -107,7 +107,7 @@ static bool startUp(const Options* options) {
     applyVolumes();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) {
-        if (audioAfterFirstFrame) a.audioPending = true;
+        if (audioAfterFirstFrame) a.loop.audioPending = true;
         else openAudio();
     }
     enterTitle();
@@ -118,7 +118,7 @@ static void shutDown() {
     stopReadingPacks();
     if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_free(a.prefPath);
-    std::free(a.demoPath);
+    std::free(a.replays.demoPath);
     SDL_Texture* owned[] = {a.pictures[0][0], a.pictures[0][1], a.pictures[1][0],
                             a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
     for (SDL_Texture* texture : owned)

@@ -16,7 +16,7 @@
 #include "shell/tick.h"
 
 bool runFrame(double elapsed) {
-    int ticks = takeTicks(&a.loopSeconds, elapsed);
+    int ticks = takeTicks(&a.loop.seconds, elapsed);
     if (ticks == 0) return false;
     for (int i = 0; i < ticks; i++) tick();
     followCursor();
@@ -26,7 +26,7 @@ bool runFrame(double elapsed) {
 }
 
 void finishPlaying() {
-    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
+    if (sceneRow(a.game.scene)->inPlay && !a.replays.watch.on) leaveGame();
     save();
     saveOptions();
 }
