@@ -6,10 +6,7 @@ target_link_options(magpie_flags INTERFACE -static)
 
 # The console borrower must run before SDL's WinMain, so it is part of the executable, not of the
 # library, from which the linker would drop it as unreferenced.
-set(MAGPIE_CONSOLE ${CMAKE_SOURCE_DIR}/src/shell/console.cpp)
-get_target_property(MAGPIE_LIBRARY_SOURCES magpie SOURCES)
-list(REMOVE_ITEM MAGPIE_LIBRARY_SOURCES ${MAGPIE_CONSOLE})
-set_target_properties(magpie PROPERTIES SOURCES "${MAGPIE_LIBRARY_SOURCES}")
+set(MAGPIE_CONSOLE ${CMAKE_SOURCE_DIR}/src/platform/console_windows.cpp)
 
 # The packs and icons, copied beside the executable as in a native build folder.
 set(MAGPIE_FROM_NATIVE void-magpie.dat cartoon.dat.gz demo.vmr void-magpie-icon.bmp icons/void-magpie.ico)

@@ -18,7 +18,7 @@ protected:
         if (!loadClassic(classic)) return false;
         gzFile stream = openGzipBytes(compressed);
         EXPECT_NE(stream, nullptr);
-        return stream && loadCartoon(stream, failure);
+        return stream && loadCartoonPack(stream, failure);
     }
     // Why the remastered file was refused, or none when it loads.
     ReadFailure refusal(const Bytes& classic, const Bytes& compressed) {
@@ -41,7 +41,7 @@ TEST_F(Cartoon, ValidPackReplacesTheArtAndKeepsTheLayout) {
     SDL_Texture* classicSprite = a.art[1000].textures[0];
     SDL_Rect title = a.pictureRects[0];
     gzFile stream = openGzipBytes(gzipBytes(cartoonPack().bytes));
-    ASSERT_TRUE(loadCartoon(stream));
+    ASSERT_TRUE(loadCartoonPack(stream));
     EXPECT_NE(a.art[1000].textures[0], classicSprite);
     // Gray twins wait for the first gray frame.
     EXPECT_EQ(a.art[1000].textures[1], nullptr);
@@ -204,7 +204,7 @@ TEST_F(Cartoon, EveryCutFailsAndClosesTheFile) {
         gzFile stream = openGzipBytes(Bytes(file.begin(), file.begin() + length));
         ASSERT_NE(stream, nullptr);
         ReadFailure failure = {};
-        ASSERT_FALSE(loadCartoon(stream, &failure)) << length << " of " << file.size();
+        ASSERT_FALSE(loadCartoonPack(stream, &failure)) << length << " of " << file.size();
         // A cut after the last content byte (in the trailer, or in the deflate stream's end) shows only
         // when the file is closed, after every image has been read.
         std::string check = failure.check ? failure.check : "";
@@ -212,7 +212,7 @@ TEST_F(Cartoon, EveryCutFailsAndClosesTheFile) {
         else ASSERT_TRUE(check == "ends early" || check == "gzip trailer cut or damaged") << length << " " << check;
         ASSERT_EQ(openFileCount(), files) << length;
     }
-    EXPECT_TRUE(loadCartoon(openGzipBytes(file)));
+    EXPECT_TRUE(loadCartoonPack(openGzipBytes(file)));
     EXPECT_EQ(openFileCount(), files);
 }
 
@@ -253,10 +253,10 @@ TEST_F(Cartoon, SeedCorpusHoldsValidPacks) {
         FILE* stream = std::fopen((corpus + name).c_str(), "rb");
         ASSERT_NE(stream, nullptr) << name;
         freshState();
-        EXPECT_TRUE(loadResources(stream)) << name;
+        EXPECT_TRUE(loadClassicPack(stream)) << name;
     }
     PackShape shape;
     shape.inkedGlyphs = 0; // the classic pack that the remastered fuzzer loads first
     ASSERT_TRUE(loadClassic(classicPack(shape).bytes));
-    EXPECT_TRUE(loadCartoon(gzopen((corpus + "cartoon/valid.gz").c_str(), "rb")));
+    EXPECT_TRUE(loadCartoonPack(gzopen((corpus + "cartoon/valid.gz").c_str(), "rb")));
 }

@@ -8,6 +8,7 @@
 
 #include "assets/cartoon.h"
 #include "assets/resources.h"
+#include "assets/sink.h"
 #include "assets/smooth.h"
 #include "assets/textures.h"
 #include "support/fixture.h"
@@ -109,10 +110,11 @@ TEST_F(DecodeThenBuild, GivesTheTexturesOfLoading) {
     EXPECT_EQ(readTexture(a.pictures[0][0]), title);
     EXPECT_EQ(readTexture(a.glyphs[160].texture), glyph);
 
+    PackSink textures = {SinkTextures, nullptr, false};
     CartoonArt art = {};
     art.classic = &classic.art->facts;
+    art.sink = &textures;
     ASSERT_TRUE(decodeCartoon(openGzipBytes(gzipBytes(cartoonPack().bytes)), &art));
-    ASSERT_TRUE(buildCartoon(&art));
     EXPECT_EQ(art.pictures[2], nullptr); // each image goes once its textures exist
     makeGrayTwins();
     expectTexture(a.backdrop[1], 1024, 768);

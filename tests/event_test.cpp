@@ -136,20 +136,20 @@ TEST_F(Event, InGameKeysByScene) {
 // Up and Down walk the hall's rows that have a replay and "none"; Escape goes back whatever is picked.
 TEST_F(Event, HallPickSkipsRowsWithoutReplaysAndEscapeGoesBack) {
     a.game.scene = SceneHall;
-    a.hallReplays = 1u << 2 | 1u << 10;
-    a.hallPick = -1;
+    a.replays.hallReplays = 1u << 2 | 1u << 10;
+    a.replays.hallPick = -1;
     const struct {
         int32_t scancode, pick;
     } steps[] = {{SDL_SCANCODE_DOWN, 2}, {SDL_SCANCODE_DOWN, 10}, {SDL_SCANCODE_DOWN, -1},
                  {SDL_SCANCODE_UP, 10},  {SDL_SCANCODE_UP, 2},    {SDL_SCANCODE_UP, -1}};
     for (const auto& s : steps) {
         tapKey(s.scancode);
-        EXPECT_EQ(a.hallPick, s.pick) << s.scancode;
+        EXPECT_EQ(a.replays.hallPick, s.pick) << s.scancode;
     }
     tapKey(SDL_SCANCODE_DOWN);
     tapKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(a.game.scene, SceneTitle);
-    EXPECT_FALSE(a.watch.on);
+    EXPECT_FALSE(a.replays.watch.on);
 }
 
 TEST_F(Event, GameOverIsLeftByItsKeysAndAClick) {

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "assets/file.h"
+#include "platform/file.h"
 #include "support/tempdir.h"
 
 using FileTest = TempDirTest;

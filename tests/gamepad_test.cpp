@@ -196,7 +196,7 @@ TEST_F(Gamepad, EachPressDoesWhatItsKeyDoesThere) {
 
 TEST_F(Gamepad, SteersAndFiresThroughTheInputWord) {
     pad.attach();
-    EXPECT_EQ(a.activePad, 1);
+    EXPECT_EQ(a.pads.active, 1);
     play();
 
     pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
@@ -405,10 +405,10 @@ TEST_F(Gamepad, RumblesForALostShipAndAnExtraShip) {
         pad.attach();
         felt.clear();
         a.options.rumble = c.option;
-        a.watch.on = c.watching;
+        a.replays.watch.on = c.watching;
         a.game.sounds = c.sounds;
         tick();
-        a.watch.on = false;
+        a.replays.watch.on = false;
         EXPECT_EQ(felt, c.want);
         pad.detach();
     }
@@ -422,8 +422,8 @@ TEST_F(Gamepad, RemovingThePadInUsePausesTheGame) {
     pad.detach();
     EXPECT_EQ(a.game.scene, ScenePause);
     EXPECT_EQ(a.pausedTimer, 12);
-    EXPECT_EQ(a.activePad, 0);
-    EXPECT_EQ(a.pads[0].controller, nullptr);
+    EXPECT_EQ(a.pads.active, 0);
+    EXPECT_EQ(a.pads.slots[0].controller, nullptr);
     EXPECT_EQ(padHeld(), 0u);
     // The keyboard resumes; nothing steers any more.
     tapKey(SDL_SCANCODE_P);
@@ -435,10 +435,10 @@ TEST_F(Gamepad, TheLastUsedOfSeveralCounts) {
     VirtualPad second;
     pad.attach();
     second.attach();
-    EXPECT_EQ(a.activePad, 1);
+    EXPECT_EQ(a.pads.active, 1);
     play();
     second.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    EXPECT_EQ(a.activePad, 2);
+    EXPECT_EQ(a.pads.active, 2);
     pad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     uint64_t word = readControls();
     EXPECT_TRUE(has(word, InputLeft));
@@ -447,10 +447,10 @@ TEST_F(Gamepad, TheLastUsedOfSeveralCounts) {
     // Pulling out the pad that is not in use goes unnoticed by the game.
     second.detach();
     EXPECT_EQ(a.game.scene, ScenePlay);
-    EXPECT_EQ(a.activePad, 1);
+    EXPECT_EQ(a.pads.active, 1);
     // A pad plugged in again takes the first free slot.
     second.attach();
-    EXPECT_NE(a.pads[1].controller, nullptr);
+    EXPECT_NE(a.pads.slots[1].controller, nullptr);
     second.detach();
 }
 
@@ -485,7 +485,7 @@ TEST_F(Gamepad, MappingsFileBesideThePacks) {
     startPads(openOptionalFile(nullptr, "gamecontrollerdb.txt", 1 << 20, "The controller mappings file"));
     ASSERT_EQ(chdir(previous), 0);
     pump();
-    ASSERT_NE(a.pads[0].controller, nullptr);
+    ASSERT_NE(a.pads.slots[0].controller, nullptr);
     play();
     SDL_JoystickSetVirtualButton(pad.joystick, 0, 1);
     SDL_JoystickSetVirtualButton(pad.joystick, 3, 1);
@@ -525,7 +525,7 @@ TEST_F(Gamepad, OnlyThePluggedInPadsMappingsReachSdl) {
     pump();
     pump();
     EXPECT_EQ(SDL_GameControllerNumMappings(), before + 1);
-    EXPECT_NE(a.pads[0].controller, nullptr);
+    EXPECT_NE(a.pads.slots[0].controller, nullptr);
     closePads();
 
     file.resize(MostMappingBytes + 1, '#');

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/synth.h"
 #include "frontend/layout.h"
 #include "frontend/scene_change.h"
 #include "frontend/screens.h"

@@ -14,6 +14,7 @@
 #include "assets/textures.h"
 #include "frontend/sky.h"
 #include "support/fixture.h"
+#include "support/loadtest.h"
 #include "support/readback.h"
 #include "support/tempdir.h"
 #include "text/font.h"
@@ -35,7 +36,7 @@ class Packs : public RendererTest {};
 TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
     FILE* classic = std::fopen(built("void-magpie.dat").c_str(), "rb");
     ASSERT_NE(classic, nullptr);
-    ASSERT_TRUE(loadResources(classic));
+    ASSERT_TRUE(loadClassicPack(classic));
     for (int id = 0; id < SpriteIds; id++) {
         EXPECT_EQ(a.art[id].size, expectedSize(id)) << "sprite " << id;
         if (a.art[id].size) {
@@ -53,7 +54,7 @@ TEST_F(Packs, BothLoadThroughTheGameAndKeepTheFontRules) {
 
     gzFile cartoon = gzopen(built("cartoon.dat.gz").c_str(), "rb");
     ASSERT_NE(cartoon, nullptr);
-    ASSERT_TRUE(loadCartoon(cartoon));
+    ASSERT_TRUE(loadCartoonPack(cartoon));
     makeGrayTwins();
     EXPECT_NE(a.backdrop[1], nullptr);
     // The game copies the backdrop without blending and draws nothing under it.

@@ -46,7 +46,7 @@ TEST_F(Practice, TheTitlePicksOnlyWavesReachedBefore) {
         EXPECT_EQ(a.game.score, 0);
         EXPECT_EQ(practiceRun(), c.wave > 1);
         // The very game a new game at that wave is, formation and all.
-        beginAt(&proof, false, a.recording.seed, c.wave);
+        beginAt(&proof, false, a.replays.recording.seed, c.wave);
         EXPECT_EQ(std::memcmp(&proof, &a.game, sizeof proof), 0);
         leaveGame();
     }
@@ -66,7 +66,7 @@ TEST_F(Practice, ARunEntersNoHallAndItsReplayStartsAtItsWave) {
         tick();
     }
     ASSERT_EQ(a.game.scene, SceneHall) << "the practice run did not end";
-    EXPECT_GT(a.recording.score, 0);
+    EXPECT_GT(a.replays.recording.score, 0);
     EXPECT_EQ(a.settings.hallOfFame[0].score, 0);
     EXPECT_EQ(savedFile(), "");
 
@@ -78,7 +78,7 @@ TEST_F(Practice, ARunEntersNoHallAndItsReplayStartsAtItsWave) {
     EXPECT_EQ(kept.startWave, 4);
     Verdict verdict = verifyRun(&kept, &proof);
     EXPECT_TRUE(verdict.proven);
-    EXPECT_EQ(verdict.score, a.recording.score);
+    EXPECT_EQ(verdict.score, a.replays.recording.score);
 
     findHallReplays();
     ASSERT_TRUE(watchHallRow(LastRunRow));

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "assets/reader.h"
+#include "io/reader.h"
 #include "support/packwriter.h"
 
 namespace {

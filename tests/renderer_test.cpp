@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/gl_probe.h"
 #include "shell/renderer.h"
 
 TEST(Renderer, SoftwareRasterisersKnownByTheirOpenGlNames) {

@@ -13,7 +13,7 @@ protected:
     ReadFailure refusal(const Bytes& bytes) {
         freshState();
         ReadFailure failure = {};
-        bool loaded = loadResources(openBytes(bytes), true, &failure);
+        bool loaded = loadClassicPack(openBytes(bytes), &failure);
         EXPECT_EQ(loaded, failure.part == nullptr);
         return failure;
     }

@@ -58,13 +58,13 @@ TEST_F(ScreenMode, F11TogglesDesktopFullScreen) {
     }
     // While a run is watched F11 still belongs to the window, and the run goes on being watched.
     a.game.scene = ScenePlay;
-    a.watch.on = true;
+    a.replays.watch.on = true;
     tapKey(SDL_SCANCODE_F11);
     EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
     tapKey(SDL_SCANCODE_F11);
     EXPECT_EQ(SDL_GetWindowFlags(a.window) & SDL_WINDOW_FULLSCREEN, 0u);
-    EXPECT_TRUE(a.watch.on);
-    a.watch.on = false;
+    EXPECT_TRUE(a.replays.watch.on);
+    a.replays.watch.on = false;
 }
 
 // Alt+Enter keeps its meaning: NEW GAME without the hyperspace jump, and the window stays a window.

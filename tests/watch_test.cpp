@@ -44,7 +44,7 @@ void writeAll(const char* path, const std::string& bytes) {
 
 bool lastRunOffered() {
     changeScene(SceneHall);
-    return (a.hallReplays & (1u << LastRunRow)) != 0;
+    return (a.replays.hallReplays & (1u << LastRunRow)) != 0;
 }
 
 } // namespace
@@ -71,12 +71,12 @@ TEST_F(Watching, TheHallOffersOnlyReplaysThisVersionCanPlay) {
     // A replay that goes away while the hall shows it: choosing it leaves the hall where it was.
     writeAll(path, whole);
     ASSERT_TRUE(lastRunOffered());
-    a.hallPick = LastRunRow;
+    a.replays.hallPick = LastRunRow;
     std::remove(path);
     tapKey(SDL_SCANCODE_RETURN);
     EXPECT_EQ(a.game.scene, SceneHall);
-    EXPECT_FALSE(a.watch.on);
-    EXPECT_EQ(a.hallReplays & (1u << LastRunRow), 0u);
+    EXPECT_FALSE(a.replays.watch.on);
+    EXPECT_EQ(a.replays.hallReplays & (1u << LastRunRow), 0u);
     std::free(path);
 }
 
@@ -87,21 +87,21 @@ TEST_F(Watching, LosingTheFocusHoldsTheRunUntilFireOrP) {
     changeScene(SceneHall);
     ASSERT_TRUE(watchHallRow(LastRunRow));
     for (int32_t i = 0; i < 200; i++) tick();
-    int32_t next = a.watch.next;
+    int32_t next = a.replays.watch.next;
     const int32_t resumers[] = {a.settings.bindings[BindFire], SDL_SCANCODE_P};
     for (int32_t key : resumers) {
         loseFocus();
-        EXPECT_TRUE(a.watch.paused);
+        EXPECT_TRUE(a.replays.watch.paused);
         EXPECT_NE(a.game.scene, ScenePause);
         for (int32_t i = 0; i < 10; i++) tick();
-        EXPECT_EQ(a.watch.next, next) << "a held run went on";
+        EXPECT_EQ(a.replays.watch.next, next) << "a held run went on";
         tapKey(key);
-        EXPECT_FALSE(a.watch.paused) << key;
+        EXPECT_FALSE(a.replays.watch.paused) << key;
         tick();
-        EXPECT_GT(a.watch.next, next) << key;
-        next = a.watch.next;
+        EXPECT_GT(a.replays.watch.next, next) << key;
+        next = a.replays.watch.next;
     }
     tapKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(a.watch.on);
+    EXPECT_FALSE(a.replays.watch.on);
     EXPECT_EQ(a.game.scene, SceneHall);
 }

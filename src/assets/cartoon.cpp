@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/handoff.h"
 #include "assets/packformat.h"
+#include "assets/sink.h"
 #include "assets/textures.h"
-#include "core/state.h"
 
 // Pixels in the buffer of each kind of image: room for the largest that a pack may give.
 inline constexpr size_t SpriteBufferPixels = CartoonSpriteScale * MostSpriteSize * CartoonSpriteScale * MostSpriteSize;
@@ -30,15 +29,15 @@ static bool readPixels(Reader* reader, int w, int h, uint32_t** slot, size_t cap
     return readCheck(reader, *slot != nullptr, ReadNoMemory) && readImage(reader, *slot, count);
 }
 
-// The image in the slot has been read and checked. With a hand-off it goes there at once, so that
-// its texture is made while the next image inflates, and leaves the record; false when the
-// hand-off has ended.
+// The image in the slot has been read and checked. With a sink it goes there at once, so that its
+// texture can be made while the next image inflates, and leaves the record; false when the sink
+// took it no more.
 static bool imageRead(CartoonArt* art, CartoonKind kind, int32_t index, uint32_t** slot) {
-    if (!art->handoff) return true;
+    if (!art->sink) return true;
     Piece piece = {nullptr, {kind, index, *slot}};
-    if (!handOver(art->handoff, &piece)) return false;
     *slot = nullptr;
-    return true;
+    art->sinkRefused = !sinkPiece(art->sink, &piece);
+    return !art->sinkRefused;
 }
 
 int32_t spritesGiven(const PackFacts* classic) {
@@ -75,7 +74,7 @@ static bool readSprites(Reader* reader, CartoonArt* art) {
         art->spriteIds[art->spriteCount] = id;
         uint32_t** slot = &art->sprites[art->spriteCount++];
         if (!readPixels(reader, CartoonSpriteScale * size, CartoonSpriteScale * size, slot, SpriteBufferPixels)) return false;
-        if (!imageRead(art, CartoonSprite, id, slot)) return readCheck(reader, false, "hand-off ended");
+        if (!imageRead(art, CartoonSprite, id, slot)) return readCheck(reader, false, "images taken no more");
     }
     return true;
 }
@@ -87,7 +86,7 @@ static bool readPicture(Reader* reader, CartoonArt* art, int n, int w, int h, in
         !readCheck(reader, stated == scale, "wrong scale"))
         return false;
     if (!readPixels(reader, w * scale, h * scale, &art->pictures[n], capacity)) return false;
-    return imageRead(art, CartoonPicture, n, &art->pictures[n]) || readCheck(reader, false, "hand-off ended");
+    return imageRead(art, CartoonPicture, n, &art->pictures[n]) || readCheck(reader, false, "images taken no more");
 }
 
 static bool readPictures(Reader* reader, CartoonArt* art) {
@@ -110,7 +109,7 @@ static bool readFont(Reader* reader, CartoonArt* art) {
         if (!readCheck(reader, art->classic->glyphs[slot].advance == CartoonCellWidth, "the resource pack's font is not 6 wide"))
             return false;
         if (!readPixels(reader, CartoonGlyphWidth, CartoonGlyphHeight, &art->glyphs[slot], GlyphPixels)) return false;
-        if (!imageRead(art, CartoonGlyph, slot, &art->glyphs[slot])) return readCheck(reader, false, "hand-off ended");
+        if (!imageRead(art, CartoonGlyph, slot, &art->glyphs[slot])) return readCheck(reader, false, "images taken no more");
     }
     return true;
 }
@@ -128,6 +127,7 @@ static bool readPack(Reader* reader, CartoonArt* art) {
 
 bool decodeCartoon(gzFile stream, CartoonArt* art) {
     art->spriteCount = 0;
+    art->sinkRefused = false;
     Reader reader = gzipReader(stream);
     readPack(&reader, art);
     bool ok = readClose(&reader);
@@ -146,24 +146,13 @@ void releaseCartoon(CartoonArt* art) {
     for (uint32_t*& pixels : art->glyphs) release(&pixels);
 }
 
-// What the state record holds of the resource pack, as far as the pack's checks ask.
-static void factsInState(PackFacts* facts) {
-    for (int id = 0; id < SpriteIds; id++) facts->spriteSizes[id] = a.art[id].size;
-    for (int slot = 0; slot < GlyphSlots; slot++) {
-        const Glyph& glyph = a.glyphs[slot];
-        facts->glyphs[slot] = {nullptr, glyph.width, glyph.advance, glyph.offset};
-    }
-    facts->fontHeight = a.fontHeight;
-    std::memcpy(facts->pictureRects, a.pictureRects, sizeof facts->pictureRects);
-}
-
-bool loadCartoon(gzFile stream, ReadFailure* failure) {
-    PackFacts facts = {};
-    factsInState(&facts);
+bool loadCartoon(gzFile stream, const PackFacts* classic, PackSink* sink, ReadFailure* failure) {
     CartoonArt art = {};
-    art.classic = &facts;
-    bool ok = decodeCartoon(stream, &art) && buildCartoon(&art);
-    if (failure) *failure = art.failure;
+    art.classic = classic;
+    art.sink = sink;
+    bool ok = decodeCartoon(stream, &art);
+    // A sink that stopped taking images is not the pack's fault.
+    *failure = art.sinkRefused ? ReadFailure{} : art.failure;
     releaseCartoon(&art);
     return ok;
 }

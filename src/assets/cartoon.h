@@ -5,8 +5,8 @@
 #include <zlib.h>
 
 #include "assets/art.h"
-#include "assets/reader.h"
 #include "assets/resources.h"
+#include "io/reader.h"
 
 // Where an image of the remastered pack goes, and its pixels: w x h as the state record gives for
 // the place (a sprite at CartoonSpriteScale times its classic size, and so on).
@@ -17,7 +17,7 @@ struct CartoonImage {
     uint32_t* pixels;  // a heap buffer
 };
 
-struct Handoff;
+struct PackSink;
 
 // The pack read and checked, before any texture exists: its images as plain pixels. Each image has a
 // heap buffer of its own; a buffer that the record already holds is reused, so decoding pack after pack
@@ -25,7 +25,8 @@ struct Handoff;
 struct CartoonArt {
     ReadFailure failure;      // why decodeCartoon refused the pack, once it has returned
     const PackFacts* classic; // what the resource pack gave, which the pack is checked against
-    Handoff* handoff;         // when given, each image goes there once read and checked, and leaves the record
+    PackSink* sink;           // when given, each image goes there once read and checked, and leaves the record
+    bool sinkRefused;         // the sink took an image no more, and the reading stopped there
     int32_t spriteCount;
     uint16_t spriteIds[MostSprites]; // in pack order
     uint32_t* sprites[MostSprites]; // 8 size x 8 size, in buffers of SpriteBufferPixels
@@ -38,15 +39,15 @@ struct CartoonArt {
 // closes the stream; true only when all was valid, nothing followed and the close reported no error.
 // Writes nothing of the state record, makes no texture and needs no renderer, so it may run on any
 // thread. Start with a zeroed record; the buffers stay in it until releaseCartoon, also on failure.
-// With a hand-off, false also when the hand-off ended.
+// With a sink, false also when the sink took an image no more.
 bool decodeCartoon(gzFile stream, CartoonArt* art);
 // The sprites a remastered pack must give: as many as the resource pack gave.
 int32_t spritesGiven(const PackFacts* classic);
 void releaseCartoon(CartoonArt* art);
-// Replaces the classic art with the pack's images; closes the stream. Needs the resource pack loaded
-// into the state record. failure, when given, says why the pack was refused (its part is none when
-// only a texture failed).
-bool loadCartoon(gzFile stream, ReadFailure* failure = nullptr);
+// Reads the pack, checked against classic, the facts of the resource pack, and hands each image to the
+// sink as soon as it is read; closes the stream. failure says why the pack was refused (its part is
+// none when the sink refused an image).
+bool loadCartoon(gzFile stream, const PackFacts* classic, PackSink* sink, ReadFailure* failure);
 // Reads one w x h image into a new colour texture and, when gray is given, a gray twin.
 // Only when all were made are the slots' old textures destroyed and the new ones stored.
 bool readArt(gzFile stream, int w, int h, SDL_Texture** colour, SDL_Texture** gray);

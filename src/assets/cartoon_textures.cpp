@@ -1,8 +1,6 @@
 // Textures of the remastered pack, made on the main thread from the images its reading gives.
 #include "assets/textures.h"
 
-#include <cstdlib>
-
 #include "assets/cartoon.h"
 #include "core/state.h"
 
@@ -38,23 +36,4 @@ bool storeCartoonImage(const CartoonImage* image) {
     }
     }
     return false;
-}
-
-// The record's image in the slot into its texture; the buffer goes once the texture exists.
-static bool storeFrom(uint32_t** slot, CartoonKind kind, int32_t index) {
-    CartoonImage image = {kind, index, *slot};
-    bool ok = storeCartoonImage(&image);
-    std::free(*slot);
-    *slot = nullptr;
-    return ok;
-}
-
-bool buildCartoon(CartoonArt* art) {
-    for (int i = 0; i < art->spriteCount; i++)
-        if (!storeFrom(&art->sprites[i], CartoonSprite, art->spriteIds[i])) return false;
-    for (int n = 0; n < 3; n++)
-        if (!storeFrom(&art->pictures[n], CartoonPicture, n)) return false;
-    for (int slot = 0; slot < GlyphSlots; slot++)
-        if (!storeFrom(&art->glyphs[slot], CartoonGlyph, slot)) return false;
-    return true;
 }

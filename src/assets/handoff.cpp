@@ -57,10 +57,3 @@ bool awaitReadingOver(Handoff* handoff, int32_t milliseconds) {
     std::unique_lock<std::mutex> hold(handoff->lock);
     return handoff->changed.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return handoff->readingOver; });
 }
-
-void releasePiece(Piece* piece) {
-    if (piece->classic) releaseResources(piece->classic);
-    std::free(piece->classic);
-    std::free(piece->image.pixels);
-    *piece = {};
-}

@@ -6,14 +6,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "assets/cartoon.h"
-#include "assets/resources.h"
-
-// One finished piece of a pack: the whole resource pack, or one image of the remastered pack.
-struct Piece {
-    ClassicArt* classic; // the resource pack's images and facts, or none
-    CartoonImage image;  // when classic is none
-};
+#include "assets/sink.h"
 
 enum : int32_t { HandoffRoom = 4 }; // pieces read ahead of the texture making; beyond, the reader waits
 
@@ -45,5 +38,3 @@ Taken takePiece(Handoff* handoff, Piece* piece, bool* ok, int32_t milliseconds);
 void endHandoff(Handoff* handoff);
 // Waits at most the given milliseconds for the reader's last word; true when it came.
 bool awaitReadingOver(Handoff* handoff, int32_t milliseconds);
-// Frees a piece's memory.
-void releasePiece(Piece* piece);

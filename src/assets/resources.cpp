@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "assets/packformat.h"
+#include "assets/sink.h"
 #include "assets/textures.h"
 #include "core/state.h"
 
@@ -157,18 +158,19 @@ void storeFacts(const PackFacts* facts) {
     std::memcpy(a.audio.waveforms, facts->waveforms, sizeof a.audio.waveforms);
 }
 
-bool loadResources(FILE* stream, bool textures, ReadFailure* failure) {
-    ClassicArt* art = static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt)));
-    if (!art) {
+bool loadResources(FILE* stream, PackSink* sink, PackFacts* facts, ReadFailure* failure) {
+    Piece piece = {static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt))), {}};
+    if (!piece.classic) {
         std::fclose(stream);
-        if (failure) *failure = {"pack", ReadNoMemory};
+        *failure = {"pack", ReadNoMemory};
         return false;
     }
-    bool ok = decodeResources(stream, art);
-    if (failure) *failure = art->failure;
-    if (ok) storeFacts(&art->facts);
-    ok = ok && (!textures || buildResources(art));
-    releaseResources(art);
-    std::free(art);
-    return ok;
+    bool ok = decodeResources(stream, piece.classic);
+    *failure = piece.classic->failure;
+    if (!ok) {
+        releasePiece(&piece);
+        return false;
+    }
+    *facts = piece.classic->facts;
+    return sinkPiece(sink, &piece);
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "assets/art.h"
-#include "assets/reader.h"
+#include "io/reader.h"
 
 // What the resource pack gives besides its images, read into the decoding's own record; only
 // storeFacts puts it into the state record, on the main thread.
@@ -39,10 +39,11 @@ bool decodeResources(FILE* stream, ClassicArt* art);
 // record (each glyph keeps its texture).
 void storeFacts(const PackFacts* facts);
 void releaseResources(ClassicArt* art);
-// Reads the whole pack into the art, font, pictures and waveforms; closes the stream. Without
-// textures it only reads and checks: the remastered pack then makes every texture instead. failure,
-// when given, says why the pack was refused (its part is none when only a texture failed).
-bool loadResources(FILE* stream, bool textures = true, ReadFailure* failure = nullptr);
+struct PackSink;
+// Reads and checks the whole pack and hands it to the sink as one piece, keeping a copy of its facts
+// in facts (for the remastered pack's checks); closes the stream. failure says why the pack was
+// refused (its part is none when the sink refused it).
+bool loadResources(FILE* stream, PackSink* sink, PackFacts* facts, ReadFailure* failure);
 // Reads one picture record into a colour texture (returned) and a gray one (through gray),
 // and centres it on the screen in rect; none on any failure.
 SDL_Texture* readImage(FILE* stream, SDL_Rect* rect, SDL_Texture** gray);

@@ -30,9 +30,6 @@ bool storeArt(uint32_t* pixels, int w, int h, SDL_Texture** colour, SDL_Texture*
 // of the old one and of its gray twin (made later, by makeGrayTwins); a glyph also takes the
 // remastered font's measures. False when the texture cannot be made.
 bool storeCartoonImage(const CartoonImage* image);
-// Every remastered colour texture of a decoded pack, as storeCartoonImage makes them; false at the
-// first that fails. Each image's buffer goes once its texture exists.
-bool buildCartoon(CartoonArt* art);
-// The gray twins that buildCartoon left to make, made from the colour textures; once only, and a
+// The gray twins that storeCartoonImage left to make, made from the colour textures; once only, and a
 // twin that cannot be made stays absent (the colour art shows instead). Call outside a frame.
 void makeGrayTwins();

@@ -5,14 +5,45 @@
 #include <cstdint>
 
 #include "assets/art.h"
-#include "audio/synth.h"
+#include "audio/synth_types.h"
 #include "core/screen.h"
-#include "frontend/gamepad.h"
+#include "frontend/pad_types.h"
+#include "frontend/watch_types.h"
 #include "game/game.h"
-#include "frontend/watch.h"
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "replay/recording.h"
+
+// The interactive loop's clock (shell and the platform's loop).
+struct Loop {
+    double seconds;       // time built up toward the next tick
+    uint64_t counter;     // performance counter at the last look at the clock
+    bool drew;            // the first frame has been drawn
+    bool audioPending;    // the sound is to be opened after the first frame
+};
+
+// Questions put to the system at start-up, answered by a child process (the platform's).
+struct Probes {
+    int32_t glChild;      // the child asking if OpenGL is software: process id; -1 no GPU (it is); 0 none
+    int32_t glAnswer;     // the pipe its answer comes through
+};
+
+// The game controllers (front end).
+struct Pads {
+    Pad slots[MaxPads];   // open controllers, first free slot
+    int32_t active;       // slot + 1 of the controller used last, whose controls count; 0 = none
+    char* mappings;       // the text of gamecontrollerdb.txt, for joysticks plugged in later; none without
+};
+
+// Recorded runs: the one being made, the one being watched, and the hall's (front end).
+struct Replays {
+    Recording recording;  // the game being played, step by step
+    Recording watched;    // the run being watched
+    Watch watch;          // watching a run instead of playing
+    int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
+    uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
+    char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
+};
 
 struct State {
     SDL_Window* window;          // the one window (shell)
@@ -36,11 +67,8 @@ struct State {
     PlayOptions options;         // the options kept in options.txt (persistence)
     bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
     bool optionsLeftAlone;       // options.txt is a newer version's or not a file: never written (persistence)
-    int32_t glProbe[2];          // child asking if OpenGL is software: [0] process id (-1 no GPU: it is), [1] answer pipe; 0 none (shell)
-    double loopSeconds;          // time built up toward the interactive loop's next tick (shell)
-    uint64_t loopCounter;        // performance counter at the loop's last look at the clock (shell)
-    bool loopDrew;               // the interactive loop has drawn its first frame (shell)
-    bool audioPending;           // the sound is to be opened after the first frame (shell)
+    Probes probes;               // start-up's questions to the system (platform)
+    Loop loop;                   // the interactive loop's clock (shell)
 
     // Front-end state.
     char typedName[65];   // name being typed for the hall of fame, UTF-8, at most 16 code points
@@ -65,17 +93,10 @@ struct State {
     bool keys[ScancodeEnd]; // held state per scancode
     int32_t pausedScene;  // scene and timer saved by the pause
     int32_t pausedTimer;
-    Recording recording;  // the game being played, step by step (front end)
-    Recording watched;    // the run being watched
-    Watch watch;          // watching a run instead of playing
-    int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
-    uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
     int32_t idleTicks;    // ticks the title has waited without input, toward the attract mode
     int32_t practiceWave; // the wave NEW GAME starts at: 0 or 1 a whole game, 2..14 practice (title)
-    char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
-    Pad pads[MaxPads];    // open game controllers, first free slot (front end)
-    int32_t activePad;    // slot + 1 of the controller used last, whose controls count; 0 = none
-    char* padMappings;    // the text of gamecontrollerdb.txt, for joysticks plugged in later; none without
+    Replays replays;      // recorded runs (front end)
+    Pads pads;            // game controllers (front end)
 };
 
 extern State a;

@@ -19,11 +19,11 @@ static bool startAttract() {
         std::free(path);
         if (started) return true;
     }
-    return a.demoPath && startWatching(a.demoPath, "", true, true);
+    return a.replays.demoPath && startWatching(a.replays.demoPath, "", true, true);
 }
 
 void attractTick() {
-    if (a.game.scene != SceneTitle || a.watch.on) {
+    if (a.game.scene != SceneTitle || a.replays.watch.on) {
         a.idleTicks = 0;
         return;
     }

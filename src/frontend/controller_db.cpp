@@ -20,7 +20,7 @@ bool loadControllerMappings(FILE* mappings) {
         return false;
     }
     text[size] = '\0';
-    a.padMappings = text;
+    a.pads.mappings = text;
     for (int32_t i = 0; i < SDL_NumJoysticks(); i++) addControllerMappings(i);
     return true;
 }
@@ -40,10 +40,10 @@ static bool sameGuid(const char* line, size_t length, const char* guid) {
 }
 
 void addControllerMappings(int32_t deviceIndex) {
-    if (!a.padMappings) return;
+    if (!a.pads.mappings) return;
     char guid[33];
     SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
-    for (const char* line = a.padMappings; *line;) {
+    for (const char* line = a.pads.mappings; *line;) {
         size_t length = std::strcspn(line, "\r\n");
         if (sameGuid(line, length, guid)) {
             // One line at a time, NUL-terminated; SDL leaves out those of other platforms itself.
@@ -61,6 +61,6 @@ void addControllerMappings(int32_t deviceIndex) {
 }
 
 void freeControllerMappings() {
-    std::free(a.padMappings);
-    a.padMappings = nullptr;
+    std::free(a.pads.mappings);
+    a.pads.mappings = nullptr;
 }

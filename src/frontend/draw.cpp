@@ -87,7 +87,7 @@ void drawScene() {
     stars(row);
     content(row);
     // A watched run is marked as such on every screen it shows, hyperspace included.
-    if (a.watch.on) drawWatchMark();
+    if (a.replays.watch.on) drawWatchMark();
 }
 
 void draw() {

@@ -86,18 +86,18 @@ static void watchKeyDown(int32_t sc) {
 // While a run is watched the controls belong to the watcher; in the attract mode any key, button,
 // click or mouse motion gives the title back.
 static bool watchEvent(const SDL_Event* e) {
-    if (!a.watch.on) return false;
+    if (!a.replays.watch.on) return false;
     switch (e->type) {
     case SDL_KEYDOWN:
         if (!e->key.repeat) watchKeyDown(e->key.keysym.scancode);
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (a.watch.attract) stopWatching();
+        if (a.replays.watch.attract) stopWatching();
         else watchAction(padActions(padControl(e->cbutton.button)));
         return true;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-        if (a.watch.attract) stopWatching();
+        if (a.replays.watch.attract) stopWatching();
         return e->type != SDL_MOUSEMOTION;
     default: return false;
     }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "core/state.h"
-#include "frontend/window_mode.h"
 #include "persist/options.h"
+#include "platform/window_mode.h"
 
 int32_t wholeSteps(int32_t w, int32_t h) {
     int32_t across = w / 512;

@@ -54,13 +54,13 @@ uint32_t padActions(uint32_t control) {
 
 static int32_t slotOf(SDL_JoystickID id) {
     for (int32_t i = 0; i < MaxPads; i++)
-        if (a.pads[i].controller && a.pads[i].id == id) return i;
+        if (a.pads.slots[i].controller && a.pads.slots[i].id == id) return i;
     return -1;
 }
 
 static int32_t freeSlot() {
     for (int32_t i = 0; i < MaxPads; i++)
-        if (!a.pads[i].controller) return i;
+        if (!a.pads.slots[i].controller) return i;
     return -1;
 }
 
@@ -73,17 +73,17 @@ static void connect(int32_t deviceIndex) {
     if (slot < 0) return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) return;
-    a.pads[slot] = Pad{controller, id, 0, 0};
-    if (a.activePad == 0) a.activePad = slot + 1;
+    a.pads.slots[slot] = Pad{controller, id, 0, 0};
+    if (a.pads.active == 0) a.pads.active = slot + 1;
 }
 
 static void disconnect(SDL_JoystickID id) {
     int32_t slot = slotOf(id);
     if (slot < 0) return;
-    SDL_GameControllerClose(a.pads[slot].controller);
-    a.pads[slot] = Pad{};
-    if (a.activePad != slot + 1) return;
-    a.activePad = 0;
+    SDL_GameControllerClose(a.pads.slots[slot].controller);
+    a.pads.slots[slot] = Pad{};
+    if (a.pads.active != slot + 1) return;
+    a.pads.active = 0;
     pausePlay();
 }
 
@@ -92,9 +92,9 @@ static uint32_t heldOn(const Pad* pad) { return pad->buttons | pad->stick; }
 // Every control that went down acts once, as a fresh key press does; a press also makes this
 // pad the one whose held controls steer.
 static void changed(int32_t slot, uint32_t before) {
-    uint32_t pressed = heldOn(&a.pads[slot]) & ~before;
+    uint32_t pressed = heldOn(&a.pads.slots[slot]) & ~before;
     if (!pressed) return;
-    a.activePad = slot + 1;
+    a.pads.active = slot + 1;
     for (uint32_t control = 1; control <= PadBack; control <<= 1) {
         if (!(pressed & control)) continue;
         if (control == PadFire && a.game.scene == ScenePlay) a.firePressed = true;
@@ -106,7 +106,7 @@ static void button(const SDL_ControllerButtonEvent* e) {
     int32_t slot = slotOf(e->which);
     uint32_t control = padControl(e->button);
     if (slot < 0 || !control) return;
-    Pad* pad = &a.pads[slot];
+    Pad* pad = &a.pads.slots[slot];
     uint32_t before = heldOn(pad);
     if (e->state == SDL_PRESSED) pad->buttons |= control;
     else pad->buttons &= ~control;
@@ -117,7 +117,7 @@ static void axis(const SDL_ControllerAxisEvent* e) {
     int32_t slot = slotOf(e->which);
     if (slot < 0) return;
     if (e->axis != SDL_CONTROLLER_AXIS_LEFTX && e->axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-    Pad* pad = &a.pads[slot];
+    Pad* pad = &a.pads.slots[slot];
     uint32_t before = heldOn(pad);
     pad->stick = stickDirections(pad->stick, e->axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1, e->value);
     changed(slot, before);
@@ -139,19 +139,19 @@ void padEvent(const SDL_Event* e) {
 }
 
 void releasePads() {
-    for (Pad& pad : a.pads) {
+    for (Pad& pad : a.pads.slots) {
         pad.buttons = 0;
         pad.stick = 0;
     }
 }
 
 uint32_t padHeld() {
-    return a.activePad ? heldOn(&a.pads[a.activePad - 1]) : 0;
+    return a.pads.active ? heldOn(&a.pads.slots[a.pads.active - 1]) : 0;
 }
 
 void padRumble(uint32_t sounds) {
-    if (!a.options.rumble || !a.activePad) return;
-    SDL_GameController* controller = a.pads[a.activePad - 1].controller;
+    if (!a.options.rumble || !a.pads.active) return;
+    SDL_GameController* controller = a.pads.slots[a.pads.active - 1].controller;
     if (!controller || !SDL_GameControllerHasRumble(controller)) return;
     if (sounds & SoundShipLost) SDL_GameControllerRumble(controller, 0xC000, 0xFFFF, 450);
     else if (sounds & SoundExtraShip) SDL_GameControllerRumble(controller, 0x3000, 0x6000, 250);
@@ -171,10 +171,10 @@ void startPads(FILE* mappings) {
 }
 
 void closePads() {
-    for (Pad& pad : a.pads) {
+    for (Pad& pad : a.pads.slots) {
         if (pad.controller) SDL_GameControllerClose(pad.controller);
         pad = Pad{};
     }
-    a.activePad = 0;
+    a.pads.active = 0;
     freeControllerMappings();
 }

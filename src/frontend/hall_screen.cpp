@@ -39,8 +39,8 @@ static void hallTitle() {
 
 // A picked row is lit like a menu bar; a row that has a replay is marked.
 static void pickMark(int32_t row, int32_t y) {
-    if (!(a.hallReplays & (1u << row))) return;
-    if (a.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
+    if (!(a.replays.hallReplays & (1u << row))) return;
+    if (a.replays.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
     text(HallRowLeft + 2, y, ">", 1, 255, 223, 100);
 }
 
@@ -63,26 +63,26 @@ void drawHall() {
     hallTitle();
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
-    if (a.hallReplays & (1u << LastRunRow)) {
+    if (a.replays.hallReplays & (1u << LastRunRow)) {
         int32_t y = HallRowTop + HallRowStep * LastRunRow;
         pickMark(LastRunRow, y);
         text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
     }
-    if (a.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
+    if (a.replays.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }
 
 void moveHallPick(int32_t step) {
     // Around a ring of "none" and the rows that have a replay.
-    int32_t row = a.hallPick;
+    int32_t row = a.replays.hallPick;
     for (int32_t i = 0; i < LastRunRow + 2; i++) {
         row += step;
         if (row > LastRunRow) row = -1;
         if (row < -1) row = LastRunRow;
-        if (row == -1 || (a.hallReplays & (1u << row))) break;
+        if (row == -1 || (a.replays.hallReplays & (1u << row))) break;
     }
-    a.hallPick = row;
+    a.replays.hallPick = row;
 }
 
 int32_t hallRowAt(int32_t x, int32_t y) {
@@ -93,8 +93,8 @@ int32_t hallRowAt(int32_t x, int32_t y) {
 
 // A picked replay that went away since the hall was shown loses its mark, and the hall stays.
 static void chooseHall() {
-    if (a.hallPick < 0) changeScene(SceneTitle);
-    else if (!watchHallRow(a.hallPick)) findHallReplays();
+    if (a.replays.hallPick < 0) changeScene(SceneTitle);
+    else if (!watchHallRow(a.replays.hallPick)) findHallReplays();
 }
 
 void hallAction(uint32_t actions) {
@@ -105,17 +105,17 @@ void hallAction(uint32_t actions) {
 }
 
 static bool watchable(int32_t row) {
-    return row >= 0 && (a.hallReplays & (1u << row));
+    return row >= 0 && (a.replays.hallReplays & (1u << row));
 }
 
 void hallPoint(int32_t x, int32_t y) {
     int32_t row = hallRowAt(x, y);
-    if (watchable(row)) a.hallPick = row;
+    if (watchable(row)) a.replays.hallPick = row;
 }
 
 void hallClick(int32_t x, int32_t y) {
     // A row with a replay is watched; a click anywhere else goes back, as it always did.
     int32_t row = hallRowAt(x, y);
-    a.hallPick = watchable(row) ? row : -1;
+    a.replays.hallPick = watchable(row) ? row : -1;
     chooseHall();
 }

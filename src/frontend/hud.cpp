@@ -28,7 +28,7 @@ void drawHud() {
     std::snprintf(line, sizeof line, "%s %d", message(a.activeLanguage, MsgLives), a.game.lives);
     text(HudRight - textWidth(line, 1), HudTopY, line, 1, 255, 255, 255);
     // A watched run says it in the replay's own line.
-    if (practiceRun() && !a.watch.on) centred(HudTopY + 13, message(a.activeLanguage, MsgPractice), 1, 120, 230, 160);
+    if (practiceRun() && !a.replays.watch.on) centred(HudTopY + 13, message(a.activeLanguage, MsgPractice), 1, 120, 230, 160);
     text(HudLeft, HudBottomY, message(a.activeLanguage, MsgLaserHeat), 1, 214, 214, 255);
     heatGauge();
     if (a.game.overheated) text(HeatWarningX, HudBottomY, message(a.activeLanguage, MsgOverheated), 1, 255, 110, 70);

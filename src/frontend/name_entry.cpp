@@ -135,8 +135,8 @@ static int32_t placeFor(int32_t score) {
 }
 
 void keepScoreAtQuit() {
-    if (a.watch.on) return;
-    if (a.game.scene == SceneGameOver && a.recording.ended && qualifies(a.game.score) && !practiceRun()) {
+    if (a.replays.watch.on) return;
+    if (a.game.scene == SceneGameOver && a.replays.recording.ended && qualifies(a.game.score) && !practiceRun()) {
         a.typedName[0] = 0;
         finishName();
     } else if (a.game.scene == SceneNameEntry) {

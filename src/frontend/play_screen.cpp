@@ -58,7 +58,7 @@ static void letterWheel() {
         if (i == 0) text(x, 240, letter, 1, 255, 223, 100);
         else text(x, 240, letter, 1, 150, 150, 190);
     }
-    centred(258, said(a.activePad ? MsgPadName : MsgTouchName), 1, 173, 174, 231);
+    centred(258, said(a.pads.active ? MsgPadName : MsgTouchName), 1, 173, 174, 231);
 }
 
 static void nameEntryBox() {
@@ -67,7 +67,7 @@ static void nameEntryBox() {
     centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
-    if (a.activePad || a.touchShown) letterWheel();
+    if (a.pads.active || a.touchShown) letterWheel();
 }
 
 static void messageBox(SceneBox box) {
@@ -115,7 +115,7 @@ void leaveGame() {
 
 // A watched run is held by its watcher instead: its game record is the recording's, not a game to pause.
 void pausePlay() {
-    if (a.watch.on) holdWatching();
+    if (a.replays.watch.on) holdWatching();
     else if (sceneRow(a.game.scene)->pausable) pause();
 }
 

@@ -3,55 +3,55 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/watch.h"
 #include "game/formation.h"
 #include "persist/options.h"
+#include "platform/file.h"
 #include "replay/replay_store.h"
 
 void startRun(bool skipHyperspace, uint32_t seed, int32_t wave) {
     bool practice = wave > 1 && wave <= Waves;
     beginAt(&a.game, skipHyperspace, seed, practice ? wave : 1);
-    startRecording(&a.recording, seed, skipHyperspace, a.settings.shipModel);
-    if (practice) recordPractice(&a.recording, wave);
+    startRecording(&a.replays.recording, seed, skipHyperspace, a.settings.shipModel);
+    if (practice) recordPractice(&a.replays.recording, wave);
 }
 
 bool practiceRun() {
-    return ((a.watch.on ? a.watched.flags : a.recording.flags) & ReplayPractice) != 0;
+    return ((a.replays.watch.on ? a.replays.watched.flags : a.replays.recording.flags) & ReplayPractice) != 0;
 }
 
 // One file write when a run ends, never during it; the furthest wave reached goes with it.
 static void keepLastRun() {
-    if (a.prefPath && !saveReplay(a.prefPath, LastRunFile, &a.recording, MAGPIE_VERSION))
+    if (a.prefPath && !saveReplay(a.prefPath, LastRunFile, &a.replays.recording, MAGPIE_VERSION))
         std::fprintf(stderr, "The last run could not be kept in %s.\n", a.prefPath);
     saveOptions();
 }
 
 void recordTick(uint64_t word, bool paused) {
-    bool was = a.recording.active;
-    recordStep(&a.recording, word, paused, &a.game);
+    bool was = a.replays.recording.active;
+    recordStep(&a.replays.recording, word, paused, &a.game);
     if (was && a.game.wave > a.options.reachedWave) a.options.reachedWave = a.game.wave;
-    if (was && a.recording.ended) keepLastRun();
+    if (was && a.replays.recording.ended) keepLastRun();
 }
 
 void resumeRun() {
-    recordResume(&a.recording, &a.game);
+    recordResume(&a.replays.recording, &a.game);
 }
 
 void leaveRun() {
-    if (!a.recording.active) return;
-    recordLeaving(&a.recording, &a.game);
+    if (!a.replays.recording.active) return;
+    recordLeaving(&a.replays.recording, &a.game);
     keepLastRun();
 }
 
 void keepHallReplay(const HighScore* entry) {
     // The run must be the one the entry was made from: ended, with this score.
-    if (!a.prefPath || !a.recording.ended || a.recording.score != entry->score) return;
+    if (!a.prefPath || !a.replays.recording.ended || a.replays.recording.score != entry->score) return;
     char name[40];
     hallReplayName(entry, name, sizeof name);
-    if (saveReplay(a.prefPath, name, &a.recording, MAGPIE_VERSION)) return;
+    if (saveReplay(a.prefPath, name, &a.replays.recording, MAGPIE_VERSION)) return;
     // A file of that name left by an earlier entry of the same score, wave and name is another run.
     char* path = replayPath(name);
     if (path) fileRemove(path);
@@ -73,15 +73,15 @@ static bool replayThere(const char* name) {
 }
 
 void findHallReplays() {
-    a.hallReplays = 0;
+    a.replays.hallReplays = 0;
     for (int32_t row = 0; row < HallEntries; row++)
-        if (hallHasReplay(&a.settings.hallOfFame[row])) a.hallReplays |= 1u << row;
-    if (replayThere(LastRunFile)) a.hallReplays |= 1u << LastRunRow;
-    if (a.hallPick >= 0 && !(a.hallReplays & (1u << a.hallPick))) a.hallPick = -1;
+        if (hallHasReplay(&a.settings.hallOfFame[row])) a.replays.hallReplays |= 1u << row;
+    if (replayThere(LastRunFile)) a.replays.hallReplays |= 1u << LastRunRow;
+    if (a.replays.hallPick >= 0 && !(a.replays.hallReplays & (1u << a.replays.hallPick))) a.replays.hallPick = -1;
 }
 
 bool watchHallRow(int32_t row) {
-    if (row < 0 || row > LastRunRow || !(a.hallReplays & (1u << row))) return false;
+    if (row < 0 || row > LastRunRow || !(a.replays.hallReplays & (1u << row))) return false;
     char name[40];
     if (row == LastRunRow) std::snprintf(name, sizeof name, "%s", LastRunFile);
     else hallReplayName(&a.settings.hallOfFame[row], name, sizeof name);

@@ -10,7 +10,7 @@ void changeScene(int32_t value) {
     a.rebinding = -1;
     a.confirmClear = false;
     if (value == SceneHall) {
-        a.hallPick = -1;
+        a.replays.hallPick = -1;
         findHallReplays();
     }
 }

@@ -69,7 +69,7 @@ static void fingerDown(const SDL_TouchFingerEvent* finger) {
         return;
     }
     if (a.touchHeld) return; // a second finger steers nothing
-    if (a.watch.on) {
+    if (a.replays.watch.on) {
         watchTap(area);
         return;
     }
@@ -168,7 +168,7 @@ static void fireArea() {
 }
 
 void drawTouchButtons() {
-    if (!a.touchShown || a.watch.on) return;
+    if (!a.touchShown || a.replays.watch.on) return;
     switch (place()) {
     case PlaceInPlay: button(TouchPauseX, TouchPauseY, true); return;
     case PlaceInPlayFire:

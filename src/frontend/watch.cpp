@@ -38,11 +38,11 @@ bool replayWatchable(const char* path) {
 
 bool startWatching(const char* path, const char* name, bool attract, bool quiet) {
     char why[160];
-    if (!loadWatchable(path, &a.watched, why, sizeof why)) {
+    if (!loadWatchable(path, &a.replays.watched, why, sizeof why)) {
         if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", why);
         return false;
     }
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     w->saved = a.game;
     w->backCursor = a.menuCursor;
     w->on = true;
@@ -52,13 +52,13 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
     w->next = 0;
     w->linger = 0;
     std::snprintf(w->name, sizeof w->name, "%s", name ? name : "");
-    beginRecorded(&a.game, &a.watched);
+    beginRecorded(&a.game, &a.replays.watched);
     SDL_StopTextInput();
     return true;
 }
 
 void stopWatching() {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (!w->on) return;
     w->on = false;
     a.game = w->saved;
@@ -67,42 +67,42 @@ void stopWatching() {
 }
 
 void watchTick() {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (w->paused) return;
     for (int32_t i = 0; i < w->speed; i++) {
-        if (w->next >= a.watched.steps) {
+        if (w->next >= a.replays.watched.steps) {
             if (++w->linger >= LingerTicks) stopWatching();
             return;
         }
-        replayStep(&a.game, a.watched.words[w->next++]);
+        replayStep(&a.game, a.replays.watched.words[w->next++]);
     }
 }
 
 void watchAction(uint32_t actions) {
-    Watch* w = &a.watch;
+    Watch* w = &a.replays.watch;
     if (w->attract || (actions & (ActionBack | ActionLeave))) stopWatching();
     else if (actions & (ActionPause | ActionFire)) w->paused = !w->paused;
     else if (actions & ActionRight) w->speed = w->speed == 1 ? 2 : w->speed == 2 ? 4 : 1;
 }
 
 void watchSpeed(int32_t speed) {
-    if (a.watch.attract) stopWatching();
-    else a.watch.speed = speed;
+    if (a.replays.watch.attract) stopWatching();
+    else a.replays.watch.speed = speed;
 }
 
 void holdWatching() {
-    if (!a.watch.attract) a.watch.paused = true;
+    if (!a.replays.watch.attract) a.replays.watch.paused = true;
 }
 
 int32_t shownShipModel() {
-    return a.watch.on ? a.watched.shipModel : a.settings.shipModel;
+    return a.replays.watch.on ? a.replays.watched.shipModel : a.settings.shipModel;
 }
 
 void drawWatchMark() {
-    const Watch* w = &a.watch;
+    const Watch* w = &a.replays.watch;
     char line[128];
     const char* name = w->name;
-    if (!*name && (a.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
+    if (!*name && (a.replays.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
     std::snprintf(line, sizeof line, "%s%s%s  %dX", message(a.activeLanguage, MsgReplay), *name ? "  " : "", name,
                   w->speed);
     centred(26, line, 1, 255, 223, 100);

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "game/formation.h"
+#include "platform/file.h"
 
 // Large enough for any hand-edited options file; past this it is not one.
 static const long long MaxOptionsBytes = 64 << 10;

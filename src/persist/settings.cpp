@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "persist/hall.h"
+#include "platform/file.h"
 
 static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "assets/reader.h"
+#include "io/reader.h"
 #include "replay/recording.h"
 
 // Packs an ended recording, made by the game of this version, into at most ReplayMostFileBytes of

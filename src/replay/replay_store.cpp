@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
+#include "platform/file.h"
 #include "replay/replay_file.h"
 
 const char LastRunFile[] = "last-run.vmr";

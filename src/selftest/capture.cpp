@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "frontend/screen_table.h"
+#include "platform/file.h"
 
 static bool saveSurface(SDL_Surface* surface) {
     char suffix[32];

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/layout.h"
 #include "frontend/scene_change.h"
 #include "persist/settings.h"
-#include "selftest/shortcuts.h"
+#include "platform/file.h"
+#include "selftest/keys.h"
 #include "text/catalog.h"
 #include "text/font.h"
 #include "text/language.h"

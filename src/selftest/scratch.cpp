@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "assets/file.h"
+#include "platform/file.h"
 
 static bool endsInSeparator(const char* path) {
     size_t length = std::strlen(path);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/window_system.h"
+
 bool displayMissing(const char* driver, const char* requested) {
     if (requested && *requested) return false;
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -17,9 +19,6 @@ bool displayUnnamed(const char* requested, const char* x11, const char* wayland)
 }
 
 bool noDisplayInEnvironment() {
-#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-    return displayUnnamed(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-#else
-    return false;
-#endif
+    return windowSystemFromEnvironment() &&
+           displayUnnamed(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
 }

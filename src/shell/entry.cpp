@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "assets/file.h"
+#include "platform/file.h"
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/controller_db.h"
@@ -15,8 +15,11 @@
 #include "frontend/options_screen.h"
 #include "frontend/runs.h"
 #include "frontend/watch.h"
+#include "game/scene.h"
 #include "persist/options.h"
 #include "persist/settings.h"
+#include "platform/gl_probe.h"
+#include "platform/loop.h"
 #include "replay/replay_format.h"
 #include "replay/replay_store.h"
 #include "replay/verify.h"
@@ -69,7 +72,7 @@ static void findDemo() {
     FILE* demo = openPackFile(base, "demo.vmr", ReplayMostFileBytes, &found);
     if (demo) {
         std::fclose(demo);
-        a.demoPath = found.path;
+        a.replays.demoPath = found.path;
     } else {
         std::free(found.path);
     }
@@ -112,7 +115,7 @@ static bool startUp(const Options* options) {
     applyVolumes();
     a.activeLanguage = languageInUse(a.settings.language);
     if (!options->mute) {
-        if (audioAfterFirstFrame) a.audioPending = true;
+        if (audioAfterFirstFrame) a.loop.audioPending = true;
         else openAudio();
     }
     enterTitle();
@@ -123,7 +126,7 @@ static void shutDown() {
     stopReadingPacks();
     if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_free(a.prefPath);
-    std::free(a.demoPath);
+    std::free(a.replays.demoPath);
     SDL_Texture* owned[] = {a.pictures[0][0], a.pictures[0][1], a.pictures[1][0],
                             a.pictures[1][1], a.backdrop[0],    a.backdrop[1]};
     for (SDL_Texture* texture : owned)
@@ -157,18 +160,18 @@ int SDL_main(int argc, char* argv[]) {
     // Fingers are handled as fingers (frontend/touch_input.cpp), never as a mouse as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     startGlProbe(options.smoke);
-    startReadingPacks(options.classicArt);
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        stopReadingPacks();
         return 1;
     }
     // Without this the game would run unseen until killed.
     if (!options.smoke && displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        stopReadingPacks();
         SDL_Quit();
         return reportNoDisplay();
     }
+    // Only now: SDL_Init may start helper processes (D-Bus), and a fork while another thread holds a
+    // lock (the allocator's, say) leaves the child stuck on it.
+    startReadingPacks(options.classicArt);
     int status = 1;
     if (startUp(&options)) {
         if (options.smoke) status = runSmoke(&options);

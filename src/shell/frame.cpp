@@ -18,7 +18,7 @@
 #include "shell/tick.h"
 
 bool runFrame(double elapsed) {
-    int ticks = takeTicks(&a.loopSeconds, elapsed);
+    int ticks = takeTicks(&a.loop.seconds, elapsed);
     if (ticks == 0) return false;
     for (int i = 0; i < ticks; i++) tick();
     followCursor();
@@ -30,7 +30,7 @@ bool runFrame(double elapsed) {
 enum { ExitLockSeconds = 10 };
 
 void finishPlaying() {
-    if (sceneRow(a.game.scene)->inPlay && !a.watch.on) leaveGame();
+    if (sceneRow(a.game.scene)->inPlay && !a.replays.watch.on) leaveGame();
     keepScoreAtQuit();
     // Another copy in a slow save may hold the lock for a while; the last save waits longer for it.
     save(ExitLockSeconds);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assets/file.h"
 #include "core/state.h"
+#include "platform/file.h"
 #include "shell/build_info.h"
 
 void chooseDataFolder(const char* option) {
@@ -14,11 +14,7 @@ void chooseDataFolder(const char* option) {
 
 static bool endsInSeparator(const char* folder) {
     size_t length = std::strlen(folder);
-    char last = length ? folder[length - 1] : '\0';
-#ifdef _WIN32
-    if (last == '\\') return true;
-#endif
-    return last == '/';
+    return length && fileSeparator(folder[length - 1]);
 }
 
 // name inside folder, which may or may not end in a separator.

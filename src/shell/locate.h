@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <zlib.h>
 
-#include "assets/file.h"
+#include "platform/file.h"
 
 // The places in the order they are tried: the player's data folder, beside the executable, the data
 // folder of the install tree the executable sits in, and "assets/" in the working folder.

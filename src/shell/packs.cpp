@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "assets/cartoon.h"
-#include "assets/file.h"
 #include "assets/handoff.h"
 #include "assets/resources.h"
-#include "assets/textures.h"
+#include "assets/sink.h"
 #include "core/state.h"
+#include "platform/file.h"
 #include "shell/locate.h"
 
 static const char* const resourcesFailure = "Cannot read Void Magpie resources.";
@@ -24,8 +24,8 @@ enum : int32_t {
 // Far more than either pack holds, and little enough to be read at start-up.
 constexpr int64_t MostPackBytes = int64_t(64) << 20;
 
-// What the reader found out about each pack, for the failure line. The reader writes it before its
-// last word through the hand-off, and the main thread reads it only after that word.
+// What the reader found out about each pack, for the failure line. A reading thread writes it before
+// its last word through the hand-off, and the main thread reads it only after that word.
 struct PackReport {
     PackLookup file;     // where the pack was found, or why not
     ReadFailure failure; // why its content was refused; part none when it was not
@@ -34,51 +34,41 @@ struct PackReport {
 static struct Reading {
     SDL_Thread* thread;
     bool classicArt;
+    bool cartoonBegun; // the resource pack was read and handed on, and the remastered pack's turn came
     Handoff handoff;
     PackReport classic, cartoon;
 } reading;
 
-// The remastered pack, checked against the resource pack's facts, each image handed over as soon as
-// it is read.
-static bool readCartoon(const char* base, const PackFacts* classic) {
-    gzFile stream = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoon.file);
-    CartoonArt art = {};
-    art.classic = classic;
-    art.handoff = &reading.handoff;
-    bool ok = stream && decodeCartoon(stream, &art);
-    reading.cartoon.failure = art.failure;
-    releaseCartoon(&art);
+// The one route from the files to a sink: the resource pack, handed on whole, then, unless the
+// classic art shows, the remastered pack image by image, checked against the resource pack's facts
+// (a copy of its own: the record's are the main thread's). Writes nothing of the state record itself.
+static bool readPacks(PackSink* sink) {
+    char* base = SDL_GetBasePath();
+    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classic.file);
+    PackFacts facts;
+    bool ok = stream && loadResources(stream, sink, &facts, &reading.classic.failure);
+    if (ok && !reading.classicArt) {
+        reading.cartoonBegun = true;
+        gzFile cartoon = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoon.file);
+        ok = cartoon && loadCartoon(cartoon, &facts, sink, &reading.cartoon.failure);
+    }
+    SDL_free(base);
     return ok;
 }
 
-// The reading thread: the resource pack, handed over whole, then the remastered pack image by image.
-// It owns what it reads until the hand-off takes it, and writes nothing of the state record.
-static int readPacks(void*) {
-    char* base = SDL_GetBasePath();
-    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classic.file);
-    Piece classic = {static_cast<ClassicArt*>(std::calloc(1, sizeof(ClassicArt))), {}};
-    bool ok = stream && classic.classic && decodeResources(stream, classic.classic);
-    if (stream && !classic.classic) std::fclose(stream);
-    if (classic.classic) reading.classic.failure = classic.classic->failure;
-    else if (stream) reading.classic.failure = {"pack", ReadNoMemory};
-    // Its own copy, for the remastered pack's checks: the record itself is the main thread's now.
-    PackFacts* facts = static_cast<PackFacts*>(std::malloc(sizeof(PackFacts)));
-    ok = ok && facts;
-    if (ok) *facts = classic.classic->facts;
-    ok = ok && handOver(&reading.handoff, &classic);
-    if (!ok) releasePiece(&classic);
-    if (ok && !reading.classicArt) ok = readCartoon(base, facts);
-    std::free(facts);
-    SDL_free(base);
-    finishReading(&reading.handoff, ok);
+// The reading thread feeds the queue; the main thread makes the textures as the pieces come.
+static int readOnThread(void*) {
+    PackSink queue = {SinkQueue, &reading.handoff, false};
+    finishReading(&reading.handoff, readPacks(&queue));
     return 0;
 }
 
 void startReadingPacks(bool classicArt) {
     reading.classicArt = classicArt;
+    reading.cartoonBegun = false;
     startHandoff(&reading.handoff);
-    // Without a thread loadPacks reads the packs itself, before it makes any texture.
-    reading.thread = SDL_CreateThread(readPacks, "packs", nullptr);
+    // Without a thread loadPacks reads the packs itself, making each texture as its image is read.
+    reading.thread = SDL_CreateThread(readOnThread, "packs", nullptr);
 }
 
 static void forgetReports() {
@@ -120,18 +110,12 @@ static bool told(bool ok, const char* firstWords, const char* name, const PackRe
     return false;
 }
 
-// Without a thread of its own, the reading happens here, before any texture is made.
+// Without a thread of its own, the same route runs here, each piece's textures made as it is read.
 static bool readHere() {
-    char* base = SDL_GetBasePath();
-    FILE* stream = openPackFile(base, "void-magpie.dat", MostPackBytes, &reading.classic.file);
-    bool ok = stream && loadResources(stream, reading.classicArt, &reading.classic.failure);
-    ok = told(ok, resourcesFailure, "void-magpie.dat", &reading.classic);
-    if (ok && !reading.classicArt) {
-        gzFile cartoon = openPackGzip(base, "cartoon.dat.gz", MostPackBytes, &reading.cartoon.file);
-        ok = cartoon && loadCartoon(cartoon, &reading.cartoon.failure);
-        ok = told(ok, artworkFailure, "cartoon.dat.gz", &reading.cartoon);
-    }
-    SDL_free(base);
+    PackSink textures = {SinkTextures, nullptr, reading.classicArt};
+    bool ok = readPacks(&textures);
+    if (!ok && reading.cartoonBegun) told(false, artworkFailure, "cartoon.dat.gz", &reading.cartoon);
+    else if (!ok) told(false, resourcesFailure, "void-magpie.dat", &reading.classic);
     forgetReports();
     return ok;
 }
@@ -156,10 +140,7 @@ static bool takeClassic() {
     bool ok = false;
     if (nextPiece(&piece, &ok) != TakenPiece)
         return a.quitRequested || told(false, resourcesFailure, "void-magpie.dat", &reading.classic);
-    storeFacts(&piece.classic->facts);
-    ok = told(!reading.classicArt || buildResources(piece.classic), resourcesFailure, "void-magpie.dat", &reading.classic);
-    releasePiece(&piece);
-    return ok;
+    return told(usePiece(&piece, reading.classicArt), resourcesFailure, "void-magpie.dat", &reading.classic);
 }
 
 // Each remastered image's texture as it arrives; the pack's verdict comes at its end.
@@ -168,10 +149,7 @@ static bool takeCartoon() {
     bool ok = false;
     Taken taken = TakenNothingYet;
     bool made = true;
-    while (made && (taken = nextPiece(&piece, &ok)) == TakenPiece) {
-        made = storeCartoonImage(&piece.image);
-        releasePiece(&piece);
-    }
+    while (made && (taken = nextPiece(&piece, &ok)) == TakenPiece) made = usePiece(&piece, false);
     if (!made) {
         // The reader may still be reading, so only where it found the pack (written before its first
         // image) is read; the line names the textures.

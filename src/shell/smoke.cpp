@@ -9,7 +9,7 @@
 #include "selftest/capture.h"
 #include "selftest/languages.h"
 #include "selftest/scratch.h"
-#include "selftest/shortcuts.h"
+#include "shell/smoke_keys.h"
 #include "text/font.h"
 
 static const Glyph& glyphOf(uint32_t codepoint) {

@@ -74,7 +74,7 @@ static void playSounds() {
 }
 
 void tick() {
-    if (a.watch.on) {
+    if (a.replays.watch.on) {
         watchTick();
     } else {
         bool paused = a.game.scene == ScenePause;
@@ -83,10 +83,10 @@ void tick() {
         recordTick(word, paused);
         attractTick();
     }
-    if (!a.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
+    if (!a.replays.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();
     // A watched run is not the player's own ship.
-    if (!a.watch.on) padRumble(a.game.sounds);
+    if (!a.replays.watch.on) padRumble(a.game.sounds);
     // Events of a silent tick are dropped, never played late.
     a.game.sounds = 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/preferences_place.h"
 #include "shell/build_info.h"
 #include "shell/locate.h"
 #include "shell/options.h"
@@ -55,20 +56,9 @@ static const char usageText[] =
     "Mappings: SDL's own, SDL_GAMECONTROLLERCONFIG, and gamecontrollerdb.txt where the packs are.\n"
     "\n";
 
-#ifdef _WIN32
-static const char preferencesText[] =
-    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
-    "%APPDATA%\\Void Magpie\\Void Magpie\\\n";
-#else
-static const char preferencesText[] =
-    "Preferences, hall of fame, options and replays (arcade.txt, options.txt, *.vmr) in\n"
-    "~/.local/share/Void Magpie/Void Magpie/\n"
-    "(in $XDG_DATA_HOME/Void Magpie/Void Magpie/ when XDG_DATA_HOME is set)\n";
-#endif
-
 void printUsage() {
     std::fputs(usageText, stdout);
-    std::fputs(preferencesText, stdout);
+    std::fputs(preferencesPlace, stdout);
     std::fputs("Data packs void-magpie.dat and cartoon.dat.gz, looked for in this order in:\n", stdout);
     char* base = SDL_GetBasePath();
     for (int place = 0; place < PackPlaces; place++) {

@@ -19,8 +19,10 @@
 #include "frontend/draw.h"
 #include "frontend/sprite.h"
 #include "game/step.h"
+#include "platform/gl_probe.h"
 #include "shell/packs.h"
 #include "shell/renderer.h"
+#include "support/loadtest.h"
 #include "support/readback.h"
 #include "support/screen.h"
 #include "support/tempdir.h"
@@ -90,7 +92,7 @@ void drawOverWhite() {
 bool loadBuiltPacks() {
     FILE* classic = std::fopen(built("void-magpie.dat").c_str(), "rb");
     gzFile cartoon = gzopen(built("cartoon.dat.gz").c_str(), "rb");
-    bool ok = classic && loadResources(classic) && cartoon && loadCartoon(cartoon);
+    bool ok = classic && loadClassicPack(classic) && cartoon && loadCartoonPack(cartoon);
     return ok;
 }
 
@@ -328,15 +330,16 @@ Loaded threadedStartUp(const std::string& folder, const char* driver, bool class
     return out;
 }
 
-// The same packs read in turn on this thread, as the tests and tools load them.
+// The same packs read on this thread, each texture made as its image is read, as a start-up without
+// a reading thread does.
 Loaded readInTurn(const char* driver, bool classicArt) {
     Loaded out;
     if (openPath(driver, 64, 48)) {
         FILE* classic = std::fopen(built("void-magpie.dat").c_str(), "rb");
-        bool ok = classic && loadResources(classic);
+        bool ok = classic && loadClassicPack(classic);
         if (ok && !classicArt) {
             gzFile cartoon = gzopen(built("cartoon.dat.gz").c_str(), "rb");
-            ok = cartoon && loadCartoon(cartoon);
+            ok = cartoon && loadCartoonPack(cartoon);
         }
         if (ok) out = loaded();
     }

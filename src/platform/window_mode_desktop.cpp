@@ -1,4 +1,5 @@
-#include "frontend/window_mode.h"
+// Full screen on a desktop is SDL's own: the window covers the display it is on.
+#include "platform/window_mode.h"
 
 #include <SDL.h>
 

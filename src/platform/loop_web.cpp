@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "frontend/event.h"
 #include "frontend/play_screen.h"
+#include "platform/loop.h"
 #include "shell/loop.h"
 
 const bool audioAfterFirstFrame = true;
@@ -18,14 +19,14 @@ static void iterate() {
         event(&e);
     }
     Uint64 now = SDL_GetPerformanceCounter();
-    bool drew = runFrame(static_cast<double>(now - a.loopCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
-    a.loopCounter = now;
+    bool drew = runFrame(static_cast<double>(now - a.loop.counter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    a.loop.counter = now;
     // The page shows its loading line until then.
-    if (drew && !a.loopDrew) {
-        a.loopDrew = true;
+    if (drew && !a.loop.drew) {
+        a.loop.drew = true;
         EM_ASM(if (Module.firstFrame) Module.firstFrame());
-    } else if (a.audioPending) {
-        a.audioPending = false;
+    } else if (a.loop.audioPending) {
+        a.loop.audioPending = false;
         openAudio();
     }
     if (a.quitRequested) {
@@ -41,8 +42,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int magpieShipX() { return static_cast<int>(a.ga
 extern "C" EMSCRIPTEN_KEEPALIVE int magpieHeat() { return a.game.heat; }
 
 int runLoop() {
-    a.loopCounter = SDL_GetPerformanceCounter();
-    a.loopSeconds = 0.0;
+    a.loop.counter = SDL_GetPerformanceCounter();
+    a.loop.seconds = 0.0;
     emscripten_set_main_loop(iterate, 0, 1);
     return 0;
 }

@@ -1,7 +1,7 @@
-#include "assets/browser_store.h"
+#include "platform/keep.h"
 
 #include <emscripten.h>
 
-void keepInBrowser() {
+void keepFolder() {
     EM_ASM(Module.keepPreferences());
 }

@@ -2,7 +2,7 @@
 // the page, which asks for the canvas and follows what the browser then does.
 #include <emscripten.h>
 
-#include "frontend/window_mode.h"
+#include "platform/window_mode.h"
 
 bool switchWindowMode(SDL_Window*, bool full) {
     return EM_ASM_INT({ return Module.setFullscreen ? Module.setFullscreen($0 != 0) : 0; }, full) != 0;

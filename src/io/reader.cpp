@@ -1,4 +1,4 @@
-#include "assets/reader.h"
+#include "io/reader.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-// File access by UTF-8 path. Every platform difference stays in file.cpp.
+// File access by UTF-8 path, the same on every system: file_posix.cpp and file_windows.cpp differ.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -64,7 +64,6 @@ enum { FileNumbered = 64 }; // the numbers fileCreateNumbered tries
 // leaving those that a living process still writes, and the temporary of that name without a number;
 // never a folder.
 void fileRemoveLeftovers(const char* folder, const char* stem);
-
 enum LockOutcome {
     LockTaken,  // this process holds the lock
     LockBusy,   // another process held it for a whole second
@@ -78,3 +77,5 @@ void fileUnlock(intptr_t held);
 bool fileMakeFolder(const char* path);
 // Deletes an empty folder; silently nothing on failure.
 void fileRemoveFolder(const char* path);
+// A character that ends a folder's name in a path: '/' everywhere, and '\' as well on Windows.
+bool fileSeparator(char c);

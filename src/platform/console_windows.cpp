@@ -1,7 +1,6 @@
-// Windows only: the game is a windowed program, so Explorer opens no console for it, and one started
+// The game on Windows is a windowed program, so Explorer opens no console for it, and one started
 // from a console would otherwise print nowhere. Before anything prints, it borrows the console of
 // whatever started it, for the streams not already sent to a file or a pipe.
-#ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 
@@ -22,4 +21,3 @@ static bool attachParentConsole() {
 
 // Runs before SDL's WinMain, so no code of the game needs to know.
 [[maybe_unused]] static const bool consoleAttached = attachParentConsole();
-#endif

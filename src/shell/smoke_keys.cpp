@@ -1,31 +1,9 @@
-#include "selftest/shortcuts.h"
+#include "shell/smoke_keys.h"
 
 #include "core/state.h"
-#include "frontend/event.h"
 #include "frontend/layout.h"
+#include "selftest/keys.h"
 #include "shell/tick.h"
-
-// Hands every pending key event to event; anything else waiting in the queue is dropped.
-static void drainKeys() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) event(&e);
-}
-
-static void pushKey(Uint32 type, int32_t scancode, uint16_t modifiers) {
-    SDL_Event e = {};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-    e.key.keysym.mod = modifiers;
-    SDL_PushEvent(&e);
-    drainKeys();
-}
-
-void tap(int32_t scancode, uint16_t modifiers) {
-    pushKey(SDL_KEYDOWN, scancode, modifiers);
-    pushKey(SDL_KEYUP, scancode, modifiers);
-}
 
 static void ticks(int count) {
     for (int i = 0; i < count; i++) tick();

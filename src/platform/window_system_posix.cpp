@@ -1,0 +1,5 @@
+#include "platform/window_system.h"
+
+bool windowSystemFromEnvironment() {
+    return true;
+}
