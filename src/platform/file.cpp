@@ -69,9 +69,10 @@ bool fileCommit(FILE* stream) {
     return std::fclose(stream) == 0 && written;
 }
 
-bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FILE*, const void*), const void* data) {
-    errno = 0;
-    FILE* file = fileCreate(temporary);
+// Fills the temporary file open in file, takes it to the disk and puts it in target's place; on
+// failure the temporary goes, with errno the first error's number. Nothing happens without a file.
+static bool writeThrough(FILE* file, const char* temporary, const char* target, bool (*write)(FILE*, const void*),
+                         const void* data) {
     bool saved = false;
     if (file) {
         bool written = write(file, data);
@@ -81,6 +82,11 @@ bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FIL
     if (file && !saved) fileRemove(temporary);
     errno = reason;
     return saved;
+}
+
+bool fileWriteWhole(const char* temporary, const char* target, bool (*write)(FILE*, const void*), const void* data) {
+    errno = 0;
+    return writeThrough(fileCreate(temporary), temporary, target, write, data);
 }
 
 // The temporaries of fileWriteWholeOwn: "<stem>-1.new" to "<stem>-64.new", more than the copies of the
@@ -127,13 +133,8 @@ bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target,
         file = temporary ? systemCreateExclusive(temporary) : nullptr;
         if (!file && errno != EEXIST) break;
     }
-    bool saved = false;
-    if (file) {
-        bool written = write(file, data);
-        saved = fileCommit(file) && written && fileReplace(temporary, target);
-    }
+    bool saved = writeThrough(file, temporary, target, write, data);
     int reason = errno;
-    if (file && !saved) fileRemove(temporary);
     std::free(temporary);
     errno = reason;
     return saved;
