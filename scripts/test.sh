@@ -33,7 +33,10 @@ while read -r line; do
   packages+=("$line")
 done < "$top/scripts/packages.txt"
 . "$top/scripts/install-missing.sh"
-installMissing "${packages[@]}" wine64 unzip zip emscripten chromium npm
+packages+=(wine64 unzip zip emscripten chromium)
+# A machine whose Node.js came with its own npm must not be given Debian's, which conflicts with it.
+command -v npm > /dev/null || packages+=(npm)
+installMissing "${packages[@]}"
 step "packages"
 
 # Every compiler call goes through ccache, whose objects stay in the cache: a run on a machine that
