@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/child.h"
 #endif
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 
 #include "persist/settings.h"
 #include "support/prefs.h"
-#include "support/child.h"
 #include "support/tempdir.h"
 
 namespace {
