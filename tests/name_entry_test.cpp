@@ -7,6 +7,7 @@
 #include "frontend/scene_change.h"
 #include "frontend/name_entry.h"
 #include "frontend/runs.h"
+#include "game/game.h"
 #include "game/scene.h"
 #include "persist/settings.h"
 #include "shell/loop.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene.h"
 #include "game/step.h"
 #include "replay/autopilot.h"
 #include "support/replay.h"

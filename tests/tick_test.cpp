@@ -5,6 +5,7 @@
 #include "shell/tick.h"
 #include "audio/synth.h"
 #include "frontend/scene_change.h"
+#include "game/game.h"
 #include "support/input.h"
 
 using Tick = InputTest;

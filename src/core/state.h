@@ -9,10 +9,10 @@
 #include "core/screen.h"
 #include "frontend/pad_types.h"
 #include "frontend/watch_types.h"
-#include "game/game.h"
-#include "persist/options.h"
-#include "persist/settings.h"
-#include "replay/recording.h"
+#include "game/game_types.h"
+#include "persist/options_types.h"
+#include "persist/settings_types.h"
+#include "replay/recording_types.h"
 
 // The interactive loop's clock (shell and the platform's loop).
 struct Loop {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/game.h"
+#include "game/game_types.h"
 
 struct Watch {
     bool on;              // a run is being watched; the frame driver plays it instead of the controls

@@ -3,27 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum Scene : int32_t {
-    SceneTitle,
-    SceneHall,
-    ScenePrefs,
-    SceneHelp,
-    SceneAbout,
-    SceneHyperspace,
-    SceneWaveIntro,
-    ScenePlay,
-    ScenePause,
-    SceneShipLost,
-    SceneGameOver,
-    SceneNameEntry,
-    SceneOptions, // the options kept beside the preferences: volumes, full screen, rumble
-    Scenes, // the number of scenes
-};
-
-struct SceneRow {
-    bool inPlay;   // a game is on screen: its keys steer, fire, pause and leave
-    bool pausable; // P, a pad's Start and a lost focus pause it
-};
+#include "game/scene_types.h"
 
 // The row of a scene; a number outside the scenes is neither in play nor pausable.
 const SceneRow* sceneRow(int32_t value);

@@ -4,26 +4,7 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "replay/replay_format.h"
-
-struct Recording {
-    bool active;            // a run is being recorded
-    bool ended;             // the run ended and is complete; the words are the whole run
-    bool tooLong;           // the run outgrew the arrays and will not be kept
-    uint8_t flags;          // Replay* flags
-    uint8_t shipModel;      // 0..5
-    uint8_t startWave;      // the wave the run began at: 1, or 2..14 for practice (ReplayPractice)
-    uint32_t seed;          // begin's seed
-    uint16_t rules;         // the rules it was played under (ReplayRules when recorded here), 0 unknown
-    bool pausedPending;     // a step was made while paused since the last recorded step
-    uint64_t pausedWord;    // the last such step's word
-    int32_t steps;          // words recorded
-    int32_t checkpoints;    // hashes recorded
-    int32_t score;          // at the end
-    int32_t wave;
-    uint64_t words[ReplayMostSteps];
-    uint64_t hashes[ReplayMostCheckpoints];
-};
+#include "replay/recording_types.h"
 
 // The hash the checkpoints hold: FNV-1a over the game record's bytes, the simulation's whole state
 // but for the tick's sound events.

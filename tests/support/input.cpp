@@ -2,6 +2,7 @@
 
 #include "frontend/event.h"
 #include "frontend/scene_change.h"
+#include "persist/options.h"
 #include "persist/settings.h"
 #include "support/prefs.h"
 
