@@ -296,16 +296,13 @@ static void tellOptionsFailure(int reason) {
                  reason ? std::strerror(reason) : "the file could not be written");
 }
 
-static char* keepPending() {
-    char* made = nullptr;
-    FILE* file = fileCreateNumbered(a.prefPath, PendingStem, PendingSuffix, &made);
-    if (!file) return nullptr;
+static bool writePending(FILE* file, const void*) {
     unknownLength = 0;
-    bool written = writeOptions(file, &a.options);
-    if (fileCommit(file) && written) return made;
-    fileRemove(made);
-    std::free(made);
-    return nullptr;
+    return writeOptions(file, &a.options);
+}
+
+static char* keepPending() {
+    return fileWriteNumbered(a.prefPath, PendingStem, PendingSuffix, writePending, nullptr);
 }
 
 static void tellOptionsBusy(bool atExit) {

@@ -255,17 +255,15 @@ static const char PendingStem[] = "arcade-pending";
 static const char PendingSuffix[] = ".txt";
 static const char PendingEnd[] = "END\n";
 
-static char* keepPending() {
-    char* made = nullptr;
-    FILE* file = fileCreateNumbered(a.prefPath, PendingStem, PendingSuffix, &made);
-    if (!file) return nullptr;
+// The changes, then the file as this copy knew it (the base the next start merges against).
+static bool writePending(FILE* file, const void*) {
     Settings known = a.saves.known;
     if (a.saves.hallCleared) std::memset(known.hallOfFame, 0, sizeof known.hallOfFame);
-    bool written = writeTo(file, &a.settings) && writeTo(file, &known) && std::fputs(PendingEnd, file) >= 0;
-    if (fileCommit(file) && written) return made;
-    fileRemove(made);
-    std::free(made);
-    return nullptr;
+    return writeTo(file, &a.settings) && writeTo(file, &known) && std::fputs(PendingEnd, file) >= 0;
+}
+
+static char* keepPending() {
+    return fileWriteNumbered(a.prefPath, PendingStem, PendingSuffix, writePending, nullptr);
 }
 
 static void tellLockBusy(bool atExit) {

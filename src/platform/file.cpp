@@ -122,6 +122,18 @@ FILE* fileCreateNumbered(const char* folder, const char* stem, const char* suffi
     return nullptr;
 }
 
+char* fileWriteNumbered(const char* folder, const char* stem, const char* suffix, bool (*write)(FILE*, const void*),
+                        const void* data) {
+    char* made = nullptr;
+    FILE* file = fileCreateNumbered(folder, stem, suffix, &made);
+    if (!file) return nullptr;
+    bool written = write(file, data);
+    if (fileCommit(file) && written) return made;
+    fileRemove(made);
+    std::free(made);
+    return nullptr;
+}
+
 bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target, bool (*write)(FILE*, const void*),
                        const void* data) {
     errno = 0;

@@ -55,6 +55,10 @@ bool fileWriteWholeOwn(const char* folder, const char* stem, const char* target,
 // writing; it counts as in use until closed (see fileInUse). The path made goes to *made (free it).
 // None when all are taken or on failure, with errno set.
 FILE* fileCreateNumbered(const char* folder, const char* stem, const char* suffix, char** made);
+// Writes a new "<stem>-<n><suffix>" in folder with write (see fileCreateNumbered) and takes it to the
+// disk; the path made (free it), or none on any failure, when nothing is left behind.
+char* fileWriteNumbered(const char* folder, const char* stem, const char* suffix, bool (*write)(FILE*, const void*),
+                        const void* data);
 // The path of "<stem>-<number><suffix>" in folder (free it).
 char* fileNumberedPath(const char* folder, const char* stem, const char* suffix, int number);
 // Another process still writes the file made by fileCreateNumbered or fileWriteWholeOwn.
