@@ -60,7 +60,7 @@ static void busiestFrame() {
         g->enemyShots[i] = {static_cast<float>(8 * i + 4), 200.0f, 0.0f, 5.0f, 1};
     }
     for (int32_t i = 0; i < MaxExplosions; i++)
-        g->explosions[i] = {static_cast<float>(20 + 20 * i), 250.0f, 1 + i, i % 5 == 0};
+        g->explosions[i] = {static_cast<float>(20 + 20 * i), 250.0f, 1 + i, i % 5 == 0, {}};
 }
 
 static void BM_DrawBusiestPlayFrame(benchmark::State& state) {

@@ -444,7 +444,7 @@ TEST_F(SaveFiles, AFolderAtTheLockIsRefusedInOneLineEach) {
     EXPECT_EQ(lines(said), 2) << said;
     EXPECT_NE(said.find("preferences and scores in " + dir + " (arcade.lock: a folder stands there)"), std::string::npos)
         << said;
-    EXPECT_NE(said.find("options in " + dir + " (Is a directory)"), std::string::npos) << said;
+    EXPECT_NE(said.find("options in " + dir + " (arcade.lock: a folder stands there)"), std::string::npos) << said;
     EXPECT_EQ(readBytes(path("arcade.txt")), munze);
     EXPECT_FALSE(fileExists(path("options.txt")));
 }
@@ -480,7 +480,7 @@ TEST_F(SaveFiles, ChangesKeptAsideAtCloseAreSavedAtTheNextStart) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines(said), 2) << said;
     EXPECT_NE(said.find("the changes are kept in " + path("arcade-pending-1.txt")), std::string::npos) << said;
-    EXPECT_NE(said.find("they are kept in " + path("options-pending-1.txt")), std::string::npos) << said;
+    EXPECT_NE(said.find("the changes are kept in " + path("options-pending-1.txt")), std::string::npos) << said;
     EXPECT_EQ(readBytes(path("arcade.txt")), munze);
     writeBytes(path("arcade.txt"), "VM3 1 1 0 4 29 27 44 0\n3000 9 OTHER\n1234 5 M\xC3\x9CNZE\n"); // the other copy's save
     writeBytes(path("arcade-pending-2.txt"), header + "9999 9 CUT\n" + header); // no closing line

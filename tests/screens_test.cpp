@@ -218,8 +218,8 @@ TEST_F(ScreensTest, PlayFieldOrderAndExplosionFrames) {
         a.game.enemies[0].alive = true;
         if (c.laserSlot >= 0) a.game.shots[c.laserSlot] = {200, 200, 0, -5, 1};
         if (c.enemyShotSlot >= 0) a.game.enemyShots[c.enemyShotSlot] = {200, 200, 0, 5, 1};
-        if (c.timer0) a.game.explosions[0] = {200, 200, c.timer0, c.big0};
-        if (c.timer1) a.game.explosions[1] = {200, 200, c.timer1, false};
+        if (c.timer0) a.game.explosions[0] = {200, 200, c.timer0, c.big0, {}};
+        if (c.timer1) a.game.explosions[1] = {200, 200, c.timer1, false, {}};
         clear();
         drawPlay();
         EXPECT_EQ(pixelAt(200, 200), c.top) << c.what;
@@ -238,7 +238,7 @@ TEST_F(ScreensTest, ExplosionsOutgrowWhatBurst) {
     for (const Case& c : cases) {
         a.game = {};
         a.game.scene = ScenePlay;
-        a.game.explosions[0] = {200, 200, c.timer, c.big};
+        a.game.explosions[0] = {200, 200, c.timer, c.big, {}};
         clear();
         drawPlay();
         int32_t half = c.span / 2;

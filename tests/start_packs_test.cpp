@@ -12,6 +12,7 @@
 #include "support/fixture.h"
 #include "support/packwriter.h"
 #include "support/readback.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ protected:
 
     void SetUp() override {
         RendererTest::SetUp();
-        char name[] = "/tmp/magpie-packs-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
+        folder = newTempFolder();
+        ASSERT_FALSE(folder.empty());
         char* here = getcwd(nullptr, 0);
         before = here;
         std::free(here);
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(chdir(before.c_str()), 0);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        removeTempFolder(folder);
         RendererTest::TearDown();
     }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,20 @@ protected:
         TempDirTest::SetUp();
         folder = dir.substr(0, dir.size() - 1);
         // A copy of the program, so that "beside the executable" is this folder.
-        std::string copy = "cp '" + builtGame() + "' '" + folder + "/' && mkdir '" + folder + "/assets'";
-        ASSERT_EQ(std::system(copy.c_str()), 0);
+        namespace fs = std::filesystem;
+        fs::path game = builtGame();
+        ASSERT_TRUE(fs::copy_file(game, fs::path(folder) / game.filename()));
+        ASSERT_TRUE(fs::create_directory(fs::path(folder) / "assets"));
+    }
+
+    // Every pack and file put by an earlier case, beside the program and under assets/.
+    void clearPacks() {
+        namespace fs = std::filesystem;
+        for (const fs::path& place : {fs::path(folder), fs::path(folder) / "assets"})
+            for (const fs::directory_entry& entry : fs::directory_iterator(place))
+                if (entry.is_regular_file() && (place.filename() == "assets" ||
+                                                entry.path().filename().string().find(".dat") != std::string::npos))
+                    fs::remove(entry.path());
     }
 
     void put(const std::string& name, const Bytes& bytes) { ASSERT_TRUE(writePackBytes(path(name).c_str(), bytes)); }
@@ -78,7 +91,7 @@ TEST_F(StartUp, PackLookUpAndFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::system(("rm -f '" + folder + "'/*.dat* '" + folder + "'/assets/*").c_str());
+        clearPacks();
         for (const auto& file : c.files) put(file.first, *file.second);
         std::string errors;
         int status = run(c.arguments, &errors);

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "persist/settings.h"
@@ -57,7 +58,7 @@ TEST_F(UnsavedPreferences, TheRealGameSaysWhereItCouldNotSave) {
         std::string data = dir + c.name;
         std::string prefs = data + "/Void Magpie/Void Magpie/";
         if (c.blockedFolder) {
-            ASSERT_EQ(system(("mkdir -p '" + prefs + "arcade.new'").c_str()), 0);
+            ASSERT_TRUE(std::filesystem::create_directories(prefs + "arcade.new"));
             ASSERT_EQ(chmod(prefs.c_str(), 0555), 0);
         } else {
             writeBytes(data, "a file where the folder should be"); // makes mkdir fail for root too

@@ -65,8 +65,7 @@ struct State {
     const char* dataFolder;      // the player's folder for the packs, tried first: --data-dir or VOID_MAGPIE_DATA (shell)
     SaveState saves;             // what this copy knows of arcade.txt (persistence)
     PlayOptions options;         // the options kept in options.txt (persistence)
-    bool optionsTold;            // the player was told that options.txt cannot be written (persistence)
-    bool optionsLeftAlone;       // options.txt is a newer version's or not a file: never written (persistence)
+    SavedFileState optionsSaved; // what was said of saving options.txt, and whether it is left alone (persistence)
     Probes probes;               // start-up's questions to the system (platform)
     Loop loop;                   // the interactive loop's clock (shell)
 

@@ -43,6 +43,7 @@ struct Enemy {
     int32_t points;       // points for destroying it
     int32_t fireTimer;    // ticks until it may fire
     bool alive;           // not yet destroyed
+    uint8_t unused[3];    // always 0: the record's bytes are hashed, so no padding is left to the compiler
 };
 
 struct Shot {
@@ -55,6 +56,7 @@ struct Explosion {
     float x, y;    // centre
     int32_t timer; // ticks left, 24 at the start; 0 marks a free slot
     bool big;      // the ship's explosion
+    uint8_t unused[3]; // always 0, as in Enemy
 };
 
 struct Game {
@@ -72,6 +74,7 @@ struct Game {
     bool overheated;        // laser locked after overheating
     bool fireHeld;          // fire bit of the previous tick's input
     bool extraShip;         // an extra ship was granted for the wave just completed
+    uint8_t unused;         // always 0, as in Enemy
     float shipX;            // ship centre x, 8..496 (centre y is always 352)
     int32_t formationX;     // formation offset x
     int32_t formationY;     // formation offset y

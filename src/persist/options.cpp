@@ -1,11 +1,11 @@
 #include "persist/options.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/state.h"
 #include "game/formation.h"
+#include "persist/saved_file.h"
 #include "platform/file.h"
 
 // Large enough for any hand-edited options file; past this it is not one.
@@ -154,23 +154,6 @@ bool writeOptions(FILE* file, const PlayOptions* o) {
     return std::fwrite(unknownLines, 1, unknownLength, file) == unknownLength && written;
 }
 
-struct OptionPaths {
-    char* target;
-    char* temporary;
-    char* lock;
-};
-
-static OptionPaths optionPaths() {
-    return {filePath(a.prefPath, "options.txt"), filePath(a.prefPath, "options.new"),
-            filePath(a.prefPath, "arcade.lock")};
-}
-
-static void freePaths(OptionPaths* paths) {
-    std::free(paths->target);
-    std::free(paths->temporary);
-    std::free(paths->lock);
-}
-
 // How the options file was taken.
 enum OptionsVerdict {
     OptionsTaken,   // read whole
@@ -221,149 +204,70 @@ static void tellUnread(const char* path, OptionsVerdict verdict, const char* rea
     }
 }
 
-// A copy that could not take the lock as it closed keeps its options in "options-pending-<n>.txt", for
-// the next start to take as a save would.
-static const char PendingStem[] = "options-pending";
-static const char PendingSuffix[] = ".txt";
-
-static bool writeFile(const OptionPaths* paths, const PlayOptions* o);
-
-// Under the lock, at the start: the options closing copies kept aside are taken, as their save would
-// have, and saved; one cut short is dropped, one still being written is left. True when one was taken.
-static bool takePending(const OptionPaths* paths) {
-    bool taken = false;
-    for (int32_t number = 1; number <= FileNumbered; number++) {
-        char* path = fileNumberedPath(a.prefPath, PendingStem, PendingSuffix, number);
-        if (!path || !filePresent(path) || fileInUse(path)) {
-            std::free(path);
-            continue;
-        }
-        PlayOptions kept;
-        const char* reason;
-        int32_t badLine;
-        if (readFile(path, &kept, &reason, &badLine) == OptionsTaken) {
-            if (a.options.reachedWave > kept.reachedWave) kept.reachedWave = a.options.reachedWave;
-            PlayOptions disk;
-            readFile(paths->target, &disk, &reason, &badLine); // for its unknown lines
-            if (writeFile(paths, &kept)) {
-                a.options = kept;
-                taken = true;
-                std::fprintf(stderr, "The options kept in %s are saved now\n", path);
-                fileRemove(path);
-            }
-        } else {
-            fileRemove(path);
-        }
-        std::free(path);
-    }
-    return taken;
-}
-
-void loadOptions() {
-    a.options = defaultOptions();
-    a.optionsLeftAlone = false;
-    if (!a.prefPath) return;
-    OptionPaths paths = optionPaths();
-    if (!paths.target || !paths.temporary || !paths.lock) {
-        freePaths(&paths);
-        return;
-    }
-    // A new player's folder has neither file, and nothing is amiss; a folder with arcade.txt has
-    // lost its options, or comes from a version before them.
-    char* arcade = filePath(a.prefPath, "arcade.txt");
-    bool played = arcade && filePresent(arcade);
-    std::free(arcade);
-    intptr_t held = 0;
-    bool locked = fileLock(paths.lock, &held) == LockTaken;
+static void readTarget(const char* target) {
     const char* reason = nullptr;
     int32_t badLine = 0;
-    OptionsVerdict verdict = readFile(paths.target, &a.options, &reason, &badLine);
-    bool kept = verdict == OptionsTaken || verdict == OptionsAbsent || verdict == OptionsDamaged;
-    if (locked && kept && takePending(&paths)) verdict = OptionsTaken;
-    // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
-    if (locked) fileRemoveLeftovers(a.prefPath, "options");
-    if (locked) fileUnlock(held);
-    if (verdict == OptionsAbsent && played) std::fprintf(stderr, "%s is missing: playing with the default options\n", paths.target);
-    tellUnread(paths.target, verdict, reason, badLine);
-    a.optionsLeftAlone = verdict == OptionsUnfit || verdict == OptionsNewer;
-    freePaths(&paths);
-}
-
-static void tellOptionsFailure(int reason) {
-    if (a.optionsTold) return;
-    a.optionsTold = true;
-    std::fprintf(stderr, "Cannot save the options in %s (%s)\n", a.prefPath,
-                 reason ? std::strerror(reason) : "the file could not be written");
-}
-
-static bool writePending(FILE* file, const void*) {
-    unknownLength = 0;
-    return writeOptions(file, &a.options);
-}
-
-static char* keepPending() {
-    return fileWriteNumbered(a.prefPath, PendingStem, PendingSuffix, writePending, nullptr);
-}
-
-static void tellOptionsBusy(bool atExit) {
-    if (atExit) {
-        char* kept = keepPending();
-        if (kept)
-            std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; "
-                         "they are kept in %s and saved at the next start\n", a.prefPath, kept);
-        else
-            std::fprintf(stderr, "Cannot save the options in %s: another copy of Void Magpie held arcade.lock until "
-                         "this one closed; the changes are lost\n", a.prefPath);
-        std::free(kept);
-        return;
-    }
-    if (a.optionsTold) return;
-    a.optionsTold = true;
-    std::fprintf(stderr, "Cannot save the options in %s now: another copy of Void Magpie holds arcade.lock; the "
-                 "changes wait for the next save\n", a.prefPath);
+    OptionsVerdict verdict = readFile(target, &a.options, &reason, &badLine);
+    tellUnread(target, verdict, reason, badLine);
+    a.optionsSaved.leftAlone = verdict == OptionsUnfit || verdict == OptionsNewer;
 }
 
 static bool writeOptionsData(FILE* file, const void* o) {
     return writeOptions(file, static_cast<const PlayOptions*>(o));
 }
 
-static bool writeFile(const OptionPaths* paths, const PlayOptions* o) {
-    bool saved = fileWriteWhole(paths->temporary, paths->target, writeOptionsData, o);
-    if (!saved) tellOptionsFailure(errno);
-    return saved;
+// A copy that could not take the lock as it closed keeps its options whole; the next start takes
+// them as a save would have. The unknown lines are the file's, read again when they are saved.
+static bool writePending(FILE* file, const void*) {
+    unknownLength = 0;
+    return writeOptions(file, &a.options);
+}
+
+static PendingOutcome takePending(const SavedFile* file, const SavedPaths* paths, const char* path) {
+    PlayOptions kept;
+    const char* reason;
+    int32_t badLine;
+    if (readFile(path, &kept, &reason, &badLine) != OptionsTaken) return PendingBroken;
+    if (a.options.reachedWave > kept.reachedWave) kept.reachedWave = a.options.reachedWave;
+    PlayOptions disk;
+    readFile(paths->target, &disk, &reason, &badLine); // for its unknown lines
+    if (!writeSavedFile(file, paths, writeOptionsData, &kept)) return PendingWaits;
+    a.options = kept;
+    return PendingSaved;
+}
+
+// Another copy may have gone further since this one read the file, or a newer version written it.
+static void saveLocked(const SavedFile* file, const SavedPaths* paths) {
+    PlayOptions disk;
+    const char* reason;
+    int32_t badLine;
+    OptionsVerdict verdict = readFile(paths->target, &disk, &reason, &badLine);
+    if (verdict == OptionsNewer || verdict == OptionsUnfit) {
+        tellUnread(paths->target, verdict, reason, badLine);
+        a.optionsSaved.leftAlone = true;
+        return;
+    }
+    if (disk.reachedWave > a.options.reachedWave) a.options.reachedWave = disk.reachedWave;
+    writeSavedFile(file, paths, writeOptionsData, &a.options);
+}
+
+static const SavedFile optionsFile = {"options", "the options", &a.optionsSaved, readTarget, saveLocked,
+                                      writePending, takePending};
+
+void loadOptions() {
+    a.options = defaultOptions();
+    loadSavedFile(&optionsFile);
+    if (!a.prefPath) return;
+    // A new player's folder has neither file, and nothing is amiss; a folder with arcade.txt has lost
+    // its options (unless a closing copy's were saved just now), or comes from a version before them.
+    char* target = filePath(a.prefPath, "options.txt");
+    char* arcade = filePath(a.prefPath, "arcade.txt");
+    if (target && arcade && !filePresent(target) && filePresent(arcade))
+        std::fprintf(stderr, "%s is missing: playing with the default options\n", target);
+    std::free(target);
+    std::free(arcade);
 }
 
 void saveOptions(int32_t lockSeconds) {
-    if (!a.prefPath || a.optionsLeftAlone) return;
-    OptionPaths paths = optionPaths();
-    intptr_t held = 0;
-    LockOutcome lock = LockAbsent;
-    for (int32_t waited = 0; paths.target && paths.temporary && paths.lock && waited < lockSeconds; waited++) {
-        errno = 0;
-        lock = fileLock(paths.lock, &held);
-        if (lock != LockBusy) break;
-    }
-    if (!paths.target || !paths.temporary || !paths.lock) {
-        tellOptionsFailure(ENOMEM);
-    } else if (lock == LockBusy) {
-        tellOptionsBusy(lockSeconds > 1);
-    } else if (lock == LockAbsent) {
-        // Without the lock another copy could be saving at the same time: nothing is written.
-        tellOptionsFailure(errno == EISDIR ? EISDIR : errno ? errno : EACCES);
-    } else {
-        // Another copy may have gone further since this one read the file, or a newer version written it.
-        PlayOptions disk;
-        const char* reason;
-        int32_t badLine;
-        OptionsVerdict verdict = readFile(paths.target, &disk, &reason, &badLine);
-        if (verdict == OptionsNewer || verdict == OptionsUnfit) {
-            tellUnread(paths.target, verdict, reason, badLine);
-            a.optionsLeftAlone = true;
-        } else {
-            if (disk.reachedWave > a.options.reachedWave) a.options.reachedWave = disk.reachedWave;
-            writeFile(&paths, &a.options);
-        }
-    }
-    if (lock == LockTaken) fileUnlock(held);
-    freePaths(&paths);
+    saveSavedFile(&optionsFile, lockSeconds);
 }

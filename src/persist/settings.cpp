@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "persist/hall.h"
+#include "persist/saved_file.h"
 #include "platform/file.h"
 
 static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
@@ -122,22 +123,7 @@ bool writeSettings(FILE* file) {
     return writeTo(file, &a.settings);
 }
 
-// Said once a run: a read-only or full folder must not go unnoticed, nor fill the terminal.
-static void tellSaveFailure(int reason) {
-    if (a.saves.failureTold) return;
-    a.saves.failureTold = true;
-    std::fprintf(stderr, "Cannot save the preferences and scores in %s (%s)\n",
-                 a.prefPath, reason ? std::strerror(reason) : "the file could not be written");
-}
-
 // The first free name "arcade.txt.bad-<n>" beside the file; none when all are taken.
-static void tellLockFailure(int reason) {
-    if (a.saves.failureTold) return;
-    a.saves.failureTold = true;
-    std::fprintf(stderr, "Cannot save the preferences and scores in %s (arcade.lock: %s)\n", a.prefPath,
-                 reason == EISDIR ? "a folder stands there" : reason ? std::strerror(reason) : "it cannot be made");
-}
-
 static char* asideName(const char* target) {
     for (int n = 1; n <= 999; n++) {
         char suffix[16];
@@ -158,7 +144,7 @@ static void keepAside(const char* target, const char* reason) {
         std::fprintf(stderr, "Cannot read %s (%s): kept as %s; playing with the default preferences\n", target,
                      reason, aside);
     } else {
-        a.saves.memoryOnly = true;
+        a.saves.file.leftAlone = true;
         std::fprintf(stderr, "Cannot read %s (%s) nor keep it aside (%s): playing with the default preferences, "
                      "which will not be saved\n", target, reason, errno ? std::strerror(errno) : "no free name");
     }
@@ -166,8 +152,8 @@ static void keepAside(const char* target, const char* reason) {
 }
 
 static void leaveNewerFile(const char* target) {
-    bool told = a.saves.memoryOnly;
-    a.saves.memoryOnly = true;
+    bool told = a.saves.file.leftAlone;
+    a.saves.file.leftAlone = true;
     if (told) return;
     std::fprintf(stderr, "%s was written by a newer version of Void Magpie: playing with the default preferences, "
                  "which will not be saved\n", target);
@@ -196,63 +182,20 @@ static FileVerdict readFile(const char* target, Settings* into) {
     return verdict;
 }
 
-// The paths of the file, its temporary twin and its lock in the preference folder.
-struct SavePaths {
-    char* target;
-    char* temporary;
-    char* lock;
-};
-
-static SavePaths savePaths() {
-    return {filePath(a.prefPath, "arcade.txt"), filePath(a.prefPath, "arcade.new"),
-            filePath(a.prefPath, "arcade.lock")};
-}
-
-static void freePaths(SavePaths* paths) {
-    std::free(paths->target);
-    std::free(paths->temporary);
-    std::free(paths->lock);
-}
-
-static void mergePending(const SavePaths* paths);
-
-void loadSettings() {
-    setDefaults(&a.settings);
-    a.saves.known = a.settings;
-    a.saves.hallCleared = false;
-    a.saves.memoryOnly = false;
-    if (!a.prefPath) return;
-    SavePaths paths = savePaths();
-    // Held, when it can be, so that a file kept aside is the one that was read and not another copy's save.
-    intptr_t held = 0;
-    bool locked = paths.target && fileLock(paths.lock, &held) == LockTaken;
-    if (paths.target) readFile(paths.target, &a.settings);
-    if (locked && paths.temporary && !a.saves.memoryOnly) mergePending(&paths);
-    // Only a save that ended half-way leaves the temporary file, and no save runs without the lock.
-    if (locked) fileRemoveLeftovers(a.prefPath, "arcade");
-    if (locked) fileUnlock(held);
-    a.saves.known = a.settings;
-    freePaths(&paths);
+static void readTarget(const char* target) {
+    readFile(target, &a.settings);
 }
 
 // Writes the settings through a fresh temporary file that reaches the disk before it replaces the old
 // one: with delayed allocation a crash soon after the rename could otherwise leave an empty file and lose
-// the whole hall of fame. On failure the temporary file goes and the reason is said once.
+// the whole hall of fame.
 static bool writeSettingsData(FILE* file, const void* s) {
     return writeTo(file, static_cast<const Settings*>(s));
 }
 
-static bool writeFile(const SavePaths* paths, const Settings* s) {
-    bool saved = fileWriteWhole(paths->temporary, paths->target, writeSettingsData, s);
-    if (!saved) tellSaveFailure(errno);
-    return saved;
-}
-
 // A copy that could not take the lock as it closed keeps its settings, and what it last knew of the
-// file, in a file of its own, "arcade-pending-<n>.txt", for the next start to merge as a save would.
-// The closing line tells a whole file from one cut by a crash.
-static const char PendingStem[] = "arcade-pending";
-static const char PendingSuffix[] = ".txt";
+// file, in a pending file of its own, for the next start to merge as a save would. The closing line
+// tells a whole file from one cut by a crash.
 static const char PendingEnd[] = "END\n";
 
 // The changes, then the file as this copy knew it (the base the next start merges against).
@@ -260,29 +203,6 @@ static bool writePending(FILE* file, const void*) {
     Settings known = a.saves.known;
     if (a.saves.hallCleared) std::memset(known.hallOfFame, 0, sizeof known.hallOfFame);
     return writeTo(file, &a.settings) && writeTo(file, &known) && std::fputs(PendingEnd, file) >= 0;
-}
-
-static char* keepPending() {
-    return fileWriteNumbered(a.prefPath, PendingStem, PendingSuffix, writePending, nullptr);
-}
-
-static void tellLockBusy(bool atExit) {
-    if (atExit) {
-        char* kept = keepPending();
-        if (kept)
-            std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
-                         "arcade.lock; the changes are kept in %s and saved at the next start\n", a.prefPath, kept);
-        else
-            std::fprintf(stderr, "Cannot save the preferences and scores in %s: another copy of Void Magpie held "
-                         "arcade.lock until this one closed, and they could not be kept aside; the changes since the "
-                         "last save are lost\n", a.prefPath);
-        std::free(kept);
-        return;
-    }
-    if (a.saves.busyTold) return;
-    a.saves.busyTold = true;
-    std::fprintf(stderr, "Cannot save the preferences and scores in %s now: another copy of Void Magpie holds "
-                 "arcade.lock; the changes wait for the next save\n", a.prefPath);
 }
 
 // Reads a pending file whole: this copy's settings and what it knew, then the closing line.
@@ -296,64 +216,44 @@ static bool readPending(const char* path, Settings* mine, Settings* known) {
     return whole;
 }
 
-// Under the lock, at the start: merges the changes closing copies kept aside into the settings just
-// read, and saves them; a file cut short is dropped, one still being written is left.
-static void mergePending(const SavePaths* paths) {
-    for (int32_t number = 1; number <= FileNumbered; number++) {
-        char* path = fileNumberedPath(a.prefPath, PendingStem, PendingSuffix, number);
-        if (!path || !filePresent(path) || fileInUse(path)) {
-            std::free(path);
-            continue;
-        }
-        Settings mine, known;
-        if (readPending(path, &mine, &known)) {
-            Settings merged = mergeSettings(&mine, &known, &a.settings, false);
-            if (writeFile(paths, &merged)) {
-                a.settings = merged;
-                std::fprintf(stderr, "The changes kept in %s are saved now\n", path);
-                fileRemove(path);
-            }
-        } else {
-            fileRemove(path);
-        }
-        std::free(path);
-    }
+static PendingOutcome takePending(const SavedFile* file, const SavedPaths* paths, const char* path) {
+    Settings mine, known;
+    if (!readPending(path, &mine, &known)) return PendingBroken;
+    Settings merged = mergeSettings(&mine, &known, &a.settings, false);
+    if (!writeSavedFile(file, paths, writeSettingsData, &merged)) return PendingWaits;
+    a.settings = merged;
+    return PendingSaved;
 }
 
 // Under the lock the file is read again, so what other copies saved since this one read it is merged
 // in, and nothing this copy has not seen is overwritten.
-static void saveLocked(const SavePaths* paths) {
+static void saveLocked(const SavedFile* file, const SavedPaths* paths) {
     Settings disk;
     FileVerdict verdict = readFile(paths->target, &disk);
-    if (a.saves.memoryOnly) return;
+    if (a.saves.file.leftAlone) return;
     Settings merged = mergeSettings(&a.settings, &a.saves.known, verdict == FileTaken ? &disk : nullptr,
                                     a.saves.hallCleared);
-    if (!writeFile(paths, &merged)) return;
+    if (!writeSavedFile(file, paths, writeSettingsData, &merged)) return;
     // The hall on screen shows the other copies' entries too; the other settings stay this copy's, and
     // what it has now counts as known, so only its later changes override another copy's.
     std::memcpy(a.settings.hallOfFame, merged.hallOfFame, sizeof merged.hallOfFame);
     a.saves.known = a.settings;
     a.saves.hallCleared = false;
-    a.saves.busyTold = false;
+    a.saves.file.busyTold = false;
+}
+
+static const SavedFile arcadeFile = {"arcade", "the preferences and scores", &a.saves.file, readTarget,
+                                     saveLocked, writePending, takePending};
+
+void loadSettings() {
+    setDefaults(&a.settings);
+    a.saves.hallCleared = false;
+    loadSavedFile(&arcadeFile);
+    a.saves.known = a.settings;
 }
 
 void save(int32_t lockSeconds) {
-    if (!a.prefPath || a.saves.memoryOnly) return;
-    SavePaths paths = savePaths();
-    intptr_t held = 0;
-    LockOutcome lock = LockAbsent;
-    for (int32_t waited = 0; paths.target && paths.temporary && paths.lock && waited < lockSeconds; waited++) {
-        errno = 0;
-        lock = fileLock(paths.lock, &held);
-        if (lock != LockBusy) break;
-    }
-    if (!paths.target || !paths.temporary || !paths.lock) tellSaveFailure(ENOMEM);
-    else if (lock == LockBusy) tellLockBusy(lockSeconds > 1);
-    // Without the lock another copy could be saving at the same time: nothing is written.
-    else if (lock == LockAbsent) tellLockFailure(errno);
-    else saveLocked(&paths);
-    if (lock == LockTaken) fileUnlock(held);
-    freePaths(&paths);
+    saveSavedFile(&arcadeFile, lockSeconds);
 }
 
 void clearHallOfFame() {

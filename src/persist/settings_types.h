@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "persist/saved_file_types.h"
+
 // The three bound actions, in the order of `bindings` and of the preferences rows.
 enum Binding : int32_t {
     BindLeft,
@@ -37,7 +39,5 @@ struct Settings {
 struct SaveState {
     Settings known;   // the settings as this copy last read or wrote them
     bool hallCleared; // the hall was cleared since: none of the file's entries stays
-    bool memoryOnly;  // the file must not be written (a newer version's, or one that cannot be kept aside)
-    bool failureTold; // the player was told that the file cannot be written
-    bool busyTold;    // the player was told that another copy held the lock, since the last save that worked
+    SavedFileState file; // what was said of saving it, and whether it is left alone
 };

@@ -5,6 +5,14 @@
 #include "game/step.h"
 #include "replay/rules.h"
 
+// The hash reads the record's bytes, which must then mean the same on every build the run may be
+// proven on: no padding whose value a compiler chooses (every gap is a named field the record's clear
+// sets to 0) and the same layout on 32- and 64-bit targets.
+static_assert(sizeof(Enemy) == 15 * 4 && sizeof(Shot) == 5 * 4 && sizeof(Explosion) == 4 * 4);
+static_assert(offsetof(Game, shipX) == 11 * 4 && offsetof(Game, enemies) == 19 * 4);
+static_assert(sizeof(Game) == 19 * 4 + sizeof(Enemy) * MaxEnemies + sizeof(Shot) * MaxShots * 2 +
+                                  sizeof(Explosion) * MaxExplosions);
+
 // The sound events are left out: they are the tick's message to the frame driver, which clears them
 // once played, not part of the game's state.
 uint64_t gameHash(const Game* game) {

@@ -9,7 +9,7 @@
 
 #ifdef _WIN32
 // Windows has no mkdtemp: a random name in the user's temporary folder, taken if it is new.
-static std::string newTempFolder() {
+std::string newTempFolder() {
     std::random_device seed;
     std::filesystem::path base = std::filesystem::temp_directory_path();
     for (int tries = 0; tries < 100; tries++) {
@@ -20,7 +20,7 @@ static std::string newTempFolder() {
     return "";
 }
 #else
-static std::string newTempFolder() {
+std::string newTempFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/magpie-XXXXXX";
     return mkdtemp(pattern.data()) ? pattern : "";
@@ -44,9 +44,13 @@ void TempDirTest::SetUp() {
     dir = folder + "/";
 }
 
-void TempDirTest::TearDown() {
+void removeTempFolder(const std::string& folder) {
     std::error_code ignored;
-    if (!dir.empty()) std::filesystem::remove_all(std::filesystem::u8path(dir), ignored);
+    if (!folder.empty()) std::filesystem::remove_all(std::filesystem::u8path(folder), ignored);
+}
+
+void TempDirTest::TearDown() {
+    removeTempFolder(dir);
     StateTest::TearDown();
 }
 

@@ -4,6 +4,11 @@
 
 #include "support/fixture.h"
 
+// A new empty folder in the temporary folder, its path without a final '/'; empty when none can be made.
+std::string newTempFolder();
+// Removes the folder and everything in it, quietly.
+void removeTempFolder(const std::string& folder);
+
 class TempDirTest : public StateTest {
 protected:
     std::string dir; // absolute, ending in '/'
