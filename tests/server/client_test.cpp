@@ -58,7 +58,8 @@ protected:
     void newGame(bool waitForServer = true) {
         a.menuCursor = TitleNewGame;
         tapKey(SDL_SCANCODE_RETURN);
-        if (waitForServer) ASSERT_TRUE(frames([] { return !seedAwaited(); })) << "no seed came";
+        if (!waitForServer) return;
+        ASSERT_TRUE(frames([] { return !seedAwaited(); })) << "no seed came";
     }
     // Fires all along until the game is over, then types a name into the hall.
     void playToTheHall(const char* name) {
