@@ -105,7 +105,11 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   }
 
+  // ?server=URL names the score server the online hall uses (kept in the options as --score-server
+  // keeps it); a bare ?server is the server that serves this page.
+  var server = new URLSearchParams(location.search).get('server');
   window.Module = {
+    arguments: server === null ? [] : ['--score-server', server || location.origin],
     canvas: canvas,
     resumeOnGesture: resumeOnGesture,
     renderDriver: driver,

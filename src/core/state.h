@@ -10,6 +10,7 @@
 #include "frontend/pad_types.h"
 #include "frontend/watch_types.h"
 #include "game/game_types.h"
+#include "online/online_types.h"
 #include "persist/options_types.h"
 #include "persist/settings_types.h"
 #include "replay/recording_types.h"
@@ -96,6 +97,7 @@ struct State {
     int32_t practiceWave; // the wave NEW GAME starts at: 0 or 1 a whole game, 2..14 practice (title)
     Replays replays;      // recorded runs (front end)
     Pads pads;            // game controllers (front end)
+    Online online;        // the score server's client: seeds, runs sent, the server's board (online)
 };
 
 extern State a;

@@ -5,11 +5,13 @@
 #include "core/state.h"
 #include "frontend/layout.h"
 #include "frontend/menu_action.h"
+#include "frontend/online_page.h"
 #include "frontend/panel.h"
 #include "frontend/runs.h"
 #include "frontend/scene_change.h"
 #include "frontend/vignettes.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -61,6 +63,10 @@ static void hallRow(int32_t rank, const HighScore* entry) {
 
 void drawHall() {
     hallTitle();
+    if (a.online.onlinePage) {
+        drawOnlinePage();
+        return;
+    }
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
     if (a.replays.hallReplays & (1u << LastRunRow)) {
@@ -71,6 +77,24 @@ void drawHall() {
     if (a.replays.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();
     centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
+    if (onlineOn()) {
+        char other[80];
+        std::snprintf(other, sizeof other, "<  %s  >", message(a.activeLanguage, MsgOnline));
+        centred(361, other, 1, 173, 174, 231);
+    }
+}
+
+// The hall opens on this machine's page again next time.
+static void leaveHall() {
+    a.online.onlinePage = false;
+    changeScene(SceneTitle);
+}
+
+// Left or Right: this machine's hall or the server's; the server is asked afresh each time.
+static void turnPage() {
+    a.online.onlinePage = !a.online.onlinePage;
+    a.online.boardState = BoardUnasked;
+    if (a.online.onlinePage) askBoard();
 }
 
 void moveHallPick(int32_t step) {
@@ -93,19 +117,20 @@ int32_t hallRowAt(int32_t x, int32_t y) {
 
 // A picked replay that went away since the hall was shown loses its mark, and the hall stays.
 static void chooseHall() {
-    if (a.replays.hallPick < 0) changeScene(SceneTitle);
+    if (a.replays.hallPick < 0 || a.online.onlinePage) leaveHall();
     else if (!watchHallRow(a.replays.hallPick)) findHallReplays();
 }
 
 void hallAction(uint32_t actions) {
     // Escape goes back even with a replay picked, which Return would start.
-    if (actions & ActionBack) changeScene(SceneTitle);
-    else if (actions & (ActionUp | ActionDown)) moveHallPick(actions & ActionUp ? -1 : 1);
+    if (actions & ActionBack) leaveHall();
+    else if (actions & (ActionLeft | ActionRight)) turnPage();
+    else if ((actions & (ActionUp | ActionDown)) && !a.online.onlinePage) moveHallPick(actions & ActionUp ? -1 : 1);
     else if (actions & ActionChoose) chooseHall();
 }
 
 static bool watchable(int32_t row) {
-    return row >= 0 && (a.replays.hallReplays & (1u << row));
+    return row >= 0 && !a.online.onlinePage && (a.replays.hallReplays & (1u << row));
 }
 
 void hallPoint(int32_t x, int32_t y) {

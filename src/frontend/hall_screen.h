@@ -7,7 +7,7 @@ void drawHall();
 // Draws a heading centred at scale 3, or at scale 2 a little lower when it is 297 pixels or wider at scale 3.
 void hallHeading(const char* line);
 // The hall's answer to a press: Up and Down pick a row that has a replay, Return watches the picked
-// row or goes back, Escape goes back.
+// row or goes back, Escape goes back, Left and Right turn to the ONLINE page and back.
 void hallAction(uint32_t actions);
 // The pointer over a row with a replay picks it.
 void hallPoint(int32_t x, int32_t y);

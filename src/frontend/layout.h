@@ -38,6 +38,7 @@ enum OptionsRow : int32_t {
     OptionsScaling,
     OptionsRumble,
     OptionsTouch,
+    OptionsOnline,
     OptionsBack,
     OptionsRows,
 };

@@ -10,6 +10,7 @@
 #include "frontend/runs.h"
 #include "frontend/scene_change.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "persist/settings.h"
 #include "text/alphabet.h"
 #include "text/catalog.h"
@@ -17,6 +18,16 @@
 
 bool qualifies(int32_t score) {
     return score > 0 && score >= a.settings.hallOfFame[9].score;
+}
+
+// Blanks are typed as "_": a name of nothing else is no name.
+static bool onlyBlanks(const char* name) {
+    while (*name == '_') name++;
+    return *name == 0;
+}
+
+const char* runName() {
+    return onlyBlanks(a.typedName) ? message(a.activeLanguage, MsgAnonymous) : a.typedName;
 }
 
 void completeRun() {
@@ -30,6 +41,8 @@ void completeRun() {
         SDL_StartTextInput();
         changeScene(SceneNameEntry);
     } else {
+        // Not the hall's here, but maybe the server's: under the name typed last.
+        sendRun(runName());
         changeScene(SceneHall);
     }
 }
@@ -121,12 +134,6 @@ void gameOverAction(uint32_t actions) {
     if (actions & (ActionChoose | ActionBack | ActionLeave | ActionFire)) completeRun();
 }
 
-// Blanks are typed as "_": a name of nothing else is no name.
-static bool onlyBlanks(const char* name) {
-    while (*name == '_') name++;
-    return *name == 0;
-}
-
 // A new score equal to an old one goes above it: of two equal runs the newer is listed first.
 static int32_t placeFor(int32_t score) {
     for (int32_t i = 0; i < 10; i++)
@@ -157,11 +164,11 @@ void finishName() {
         std::memset(entry, 0, sizeof *entry);
         entry->score = score;
         entry->wave = a.game.wave;
-        const char* name = onlyBlanks(a.typedName) ? message(a.activeLanguage, MsgAnonymous) : a.typedName;
-        std::snprintf(entry->name, sizeof entry->name, "%s", name);
+        std::snprintf(entry->name, sizeof entry->name, "%s", runName());
         keepHallReplay(entry);
         save();
         dropFallenHallReplays(before);
     }
+    sendRun(runName());
     changeScene(SceneHall);
 }

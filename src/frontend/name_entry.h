@@ -33,3 +33,5 @@ void gameOverAction(uint32_t actions);
 void keepScoreAtQuit();
 // Stores the run under the typed name (or the anonymous one), saves, and shows the hall of fame.
 void finishName();
+// The name a run goes under: the one typed last, or the anonymous one.
+const char* runName();

@@ -16,12 +16,13 @@
 #include "frontend/panel.h"
 #include "frontend/scene_change.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "persist/options.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
-static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen,
-                                            MsgScaling,     MsgRumble,        MsgTouch, MsgBack};
+static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen, MsgScaling,
+                                            MsgRumble,      MsgTouch,         MsgOnlineHall, MsgBack};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -37,6 +38,7 @@ static const char* rowValue(int32_t row, char* buffer, size_t size) {
     case OptionsScaling: return said(o->scaling == ScalingFill ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
+    case OptionsOnline: return said(o->online ? MsgOn : MsgOff);
     }
     return "";
 }
@@ -89,6 +91,10 @@ void chooseOption(int32_t row, int32_t step) {
         padRumble(SoundExtraShip); // felt at once when switched on
         break;
     case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
+    case OptionsOnline:
+        o->online = !o->online;
+        startOnline();
+        break;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }

@@ -6,6 +6,7 @@
 #include "frontend/blast.h"
 #include "frontend/hud.h"
 #include "frontend/menu_action.h"
+#include "frontend/name_entry.h"
 #include "frontend/panel.h"
 #include "frontend/screen_table.h"
 #include "frontend/runs.h"
@@ -13,6 +14,7 @@
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "text/alphabet.h"
 #include "text/catalog.h"
 #include "text/font.h"
@@ -110,6 +112,7 @@ void leaveGame() {
     // The run ends as it stood before any pause.
     if (a.game.scene == ScenePause) resume();
     leaveRun();
+    sendRun(runName());
     changeScene(SceneTitle);
 }
 

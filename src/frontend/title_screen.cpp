@@ -13,6 +13,7 @@
 #include "frontend/runs.h"
 #include "frontend/scene_change.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "text/catalog.h"
 
 static void titlePicture() {
@@ -32,7 +33,9 @@ static void menuItems() {
         const char* line = message(a.activeLanguage, captions[i]);
         // Left and Right on NEW GAME pick a wave reached before; past the first it is practice.
         char practice[80];
-        if (i == TitleNewGame && a.practiceWave > 1) {
+        if (i == TitleNewGame && seedAwaited()) {
+            line = message(a.activeLanguage, MsgConnecting);
+        } else if (i == TitleNewGame && a.practiceWave > 1) {
             std::snprintf(practice, sizeof practice, "< %s: %s %d >", message(a.activeLanguage, MsgPractice),
                           message(a.activeLanguage, MsgWave), a.practiceWave);
             line = practice;
@@ -53,13 +56,19 @@ void drawTitle() {
     centred(361, message(a.activeLanguage, MsgTitleHint), 1, 139, 144, 185);
 }
 
+void beginGame(bool skipHyperspace, uint32_t seed, int32_t wave) {
+    startRun(skipHyperspace, seed, wave);
+    // A click or fire press that started the game must not also steer or fire in it.
+    a.mouseSteering = false;
+    a.firePressed = false;
+}
+
 static void chooseTitle(bool alt) {
     switch (a.menuCursor) {
     case TitleNewGame:
-        startRun(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()), a.practiceWave);
-        // A click or fire press that started the game must not also steer or fire in it.
-        a.mouseSteering = false;
-        a.firePressed = false;
+        // With the online hall on, the game begins when the server's seed comes (online/online.h).
+        if (!askSeed(alt, a.practiceWave))
+            beginGame(alt, static_cast<uint32_t>(SDL_GetPerformanceCounter()), a.practiceWave);
         break;
     case TitlePreferences: changeScene(ScenePrefs); break;
     case TitleHighScores: changeScene(SceneHall); break;
@@ -75,6 +84,10 @@ void stepPracticeWave(int32_t step) {
 }
 
 void titleAction(uint32_t actions, bool alt) {
+    if (seedAwaited()) {
+        if (actions & ActionBack) dropSeed();
+        return;
+    }
     if (actions & ActionBack) a.quitRequested = true;
     else if (actions & (ActionUp | ActionDown)) moveListCursor(TitleItems, actions & ActionUp ? -1 : 1);
     else if (actions & (ActionChoose | ActionSpace)) chooseTitle(alt);
@@ -89,6 +102,7 @@ int32_t titleItemAt(int32_t x, int32_t y) {
 
 void titleClick(int32_t x, int32_t y, bool alt) {
     int32_t item = titleItemAt(x, y);
+    if (seedAwaited()) return;
     if (item < 0) return;
     a.menuCursor = item;
     chooseTitle(alt);

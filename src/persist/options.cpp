@@ -24,13 +24,27 @@ struct OptionLine {
     const char* const* words;
 };
 
-enum OptionField { FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch, Fields };
+enum OptionField {
+    FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch, FieldOnline,
+    FieldServer, Fields
+};
 
 static const OptionLine lines[Fields] = {
     {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
     {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
-    {"touch", 0, 1, touchWords},
+    {"touch", 0, 1, touchWords},         {"online", 0, 1, nullptr},            {"server", 0, 0, nullptr},
 };
+
+// The score server's address is the one line whose value is text: printable ASCII without blanks,
+// as an address is, so that it can be neither a second value nor a line break.
+static bool serverText(const char* text, char* out) {
+    size_t length = std::strlen(text);
+    if (length == 0 || length >= ServerBytes) return false;
+    for (const char* c = text; *c; c++)
+        if (*c <= ' ' || *c > '~') return false;
+    std::memcpy(out, text, length + 1);
+    return true;
+}
 
 static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     switch (static_cast<OptionField>(field)) {
@@ -41,6 +55,8 @@ static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     case FieldRumble: return o->rumble ? 1 : 0;
     case FieldReached: return o->reachedWave;
     case FieldTouch: return o->touch;
+    case FieldOnline: return o->online ? 1 : 0;
+    case FieldServer:
     case Fields: break;
     }
     return 0;
@@ -55,12 +71,14 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
     case FieldRumble: o->rumble = value != 0; break;
     case FieldReached: o->reachedWave = value; break;
     case FieldTouch: o->touch = value; break;
+    case FieldOnline: o->online = value != 0; break;
+    case FieldServer:
     case Fields: break;
     }
 }
 
 PlayOptions defaultOptions() {
-    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow};
+    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow, false, ""};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.
@@ -95,12 +113,13 @@ static void keepUnknown(const char* text) {
 
 // One "key value" line; keys this version does not know are kept for the version that wrote them.
 static bool readLine(const char* text, PlayOptions* o) {
-    char key[32], value[32], extra[2];
-    int count = std::sscanf(text, "%31s %31s %1s", key, value, extra);
+    char key[32], value[ServerBytes + 1], extra[2];
+    int count = std::sscanf(text, "%31s %256s %1s", key, value, extra);
     if (count <= 0) return true; // a blank line
     if (count != 2) return false;
     for (int32_t field = 0; field < Fields; field++) {
         if (std::strcmp(key, lines[field].key) != 0) continue;
+        if (field == FieldServer) return serverText(value, o->server);
         int32_t number;
         if (!parseValue(&lines[field], value, &number)) return false;
         setField(o, field, number);
@@ -128,7 +147,7 @@ bool readOptions(FILE* file, PlayOptions* o, int32_t* badLine, int32_t* version)
     *o = defaultOptions();
     *badLine = 0;
     unknownLength = 0;
-    char text[128];
+    char text[ServerBytes + 64];
     int32_t found = std::fgets(text, sizeof text, file) ? headerVersion(text) : 0;
     if (version) *version = found;
     if (found < 1) {
@@ -148,7 +167,9 @@ bool writeOptions(FILE* file, const PlayOptions* o) {
     for (int32_t field = 0; field < Fields; field++) {
         const OptionLine* line = &lines[field];
         int32_t value = fieldValue(o, field);
-        if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;
+        if (field == FieldServer) {
+            if (o->server[0]) written = std::fprintf(file, "%s %s\n", line->key, o->server) > 0 && written;
+        } else if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;
         else written = std::fprintf(file, "%s %d\n", line->key, value) > 0 && written;
     }
     return std::fwrite(unknownLines, 1, unknownLength, file) == unknownLength && written;
@@ -266,6 +287,12 @@ void loadOptions() {
         std::fprintf(stderr, "%s is missing: playing with the default options\n", target);
     std::free(target);
     std::free(arcade);
+}
+
+bool setScoreServer(const char* address) {
+    if (!serverText(address, a.options.server)) return false;
+    saveOptions();
+    return true;
 }
 
 void saveOptions(int32_t lockSeconds) {

@@ -26,3 +26,6 @@ void loadOptions();
 // this copy's and the file's. The first failure of the run is said on the standard error, as is a
 // lock that another copy held for lockSeconds.
 void saveOptions(int32_t lockSeconds = 1);
+// Keeps address as the score server's in the options and saves them; false, with nothing changed,
+// when it is not one that options.txt can hold (printable ASCII without blanks, under ServerBytes).
+bool setScoreServer(const char* address);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 enum { VolumeSteps = 10 }; // a volume runs from 0, silent, to VolumeSteps, full
+enum { ServerBytes = 256 }; // a score server's address, NUL included
 
 // How full screen fits the 4:3 picture to the screen.
 enum Scaling : int32_t {
@@ -24,4 +25,6 @@ struct PlayOptions {
     bool rumble;           // a pad that can rumble does on the ship's loss and on an extra ship
     int32_t reachedWave;   // the furthest wave a game has reached, where practice may start: 1..14
     int32_t touch;         // TouchControl
+    bool online;           // ONLINE HALL: seeds from the score server, runs sent to it, its board in the hall
+    char server[ServerBytes]; // the score server's address ("http://host:port"); empty: none, so never online
 };

@@ -16,6 +16,7 @@
 #include "frontend/runs.h"
 #include "frontend/watch.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "platform/gl_probe.h"
@@ -95,6 +96,10 @@ static void readSaves(const Options* options) {
     loadSettings();
     loadOptions();
     removeReplayLeftovers(a.prefPath);
+    if (options->scoreServer && !setScoreServer(options->scoreServer))
+        std::fprintf(stderr, "--score-server %s is not an address the options can keep: it is not used\n",
+                     options->scoreServer);
+    if (!options->smoke) startOnline();
 }
 
 static bool startUp(const Options* options) {
@@ -123,6 +128,7 @@ static bool startUp(const Options* options) {
 }
 
 static void shutDown() {
+    stopOnline();
     stopReadingPacks();
     if (a.audioDevice) SDL_CloseAudioDevice(a.audioDevice);
     SDL_free(a.prefPath);

@@ -10,6 +10,7 @@
 #include "frontend/name_entry.h"
 #include "frontend/play_screen.h"
 #include "game/scene.h"
+#include "online/online.h"
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "shell/cursor.h"
@@ -18,6 +19,8 @@
 #include "shell/tick.h"
 
 bool runFrame(double elapsed) {
+    // The score server's answers, once a frame, whether or not a tick is due.
+    onlinePoll();
     int ticks = takeTicks(&a.loop.seconds, elapsed);
     if (ticks == 0) return false;
     for (int i = 0; i < ticks; i++) tick();
@@ -32,6 +35,8 @@ enum { ExitLockSeconds = 10 };
 void finishPlaying() {
     if (sceneRow(a.game.scene)->inPlay && !a.replays.watch.on) leaveGame();
     keepScoreAtQuit();
+    // A run that ended short of the hall goes to the outbox, to be sent at the next start.
+    sendRun(runName());
     // Another copy in a slow save may hold the lock for a while; the last save waits longer for it.
     save(ExitLockSeconds);
     saveOptions(ExitLockSeconds);

@@ -41,10 +41,11 @@ static bool readOption(Options* options, const char* arg) {
     return true;
 }
 
-// The options followed by a file name: the slot of options it goes into, or none.
+// The options followed by a value (a file name, an address): the slot of options it goes into, or none.
 static const char** fileSlot(Options* options, const char* arg) {
     if (std::strcmp(arg, "--replay") == 0) return &options->replayFile;
     if (std::strcmp(arg, "--verify-replay") == 0) return &options->verifyFile;
+    if (std::strcmp(arg, "--score-server") == 0) return &options->scoreServer;
     return nullptr;
 }
 

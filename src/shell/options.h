@@ -13,6 +13,7 @@ struct Options {
     const char* dataFolder;    // --data-dir=FOLDER: the folder to look for the packs in first, or none
     const char* replayFile;    // interactive only: play this replay file in the window, or none
     const char* verifyFile;    // check this replay file without a display, print the verdict and exit; or none
+    const char* scoreServer;   // interactive only: the score server's address to keep in options.txt, or none
     bool help;                 // print the usage and exit
     bool version;              // print the name and version and exit
 };

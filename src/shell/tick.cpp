@@ -11,6 +11,7 @@
 #include "frontend/touch_input.h"
 #include "frontend/watch.h"
 #include "game/step.h"
+#include "online/online.h"
 
 enum { GameOverTicks = 155 };
 
@@ -82,6 +83,7 @@ void tick() {
         step(&a.game, word);
         recordTick(word, paused);
         attractTick();
+        onlineTick();
     }
     if (!a.replays.watch.on && a.game.scene == SceneGameOver && a.game.timer >= GameOverTicks) completeRun();
     if (a.audioDevice && a.settings.soundEffects) playSounds();

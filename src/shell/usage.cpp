@@ -12,6 +12,7 @@
 
 static const char usageText[] =
     "Usage: void-magpie [--mute] [--classic-art] [--fullscreen|--windowed] [--data-dir=FOLDER] [--replay FILE]\n"
+    "                  [--score-server URL]\n"
     "       void-magpie --verify-replay FILE\n"
     "       void-magpie --smoke [PREFIX] [--classic-art] [--data-dir=FOLDER]\n"
     "A single-player arcade shoot-'em-up: steer a ship, fire a laser that heats with every shot,\n"
@@ -27,6 +28,9 @@ static const char usageText[] =
     "                 look for the data packs in FOLDER before the built-in places; the\n"
     "                 environment variable VOID_MAGPIE_DATA does the same when this is not given\n"
     "  --replay FILE  watch the run recorded in a replay file (.vmr), then go on to the title\n"
+    "  --score-server URL\n"
+    "                 keep URL (http://host:port) as the score server's address in the options;\n"
+    "                 ONLINE HALL in the options sends runs there and shows its board\n"
     "  --verify-replay FILE\n"
     "                 play a replay file's run without a display, print one line with its score,\n"
     "                 wave, steps and final hash, and exit 0 when it proves the score, else 1\n"

@@ -94,6 +94,16 @@ enum Message : int32_t {
     MsgFollow,
     MsgButtons,
     MsgTouchName,
+    MsgOnlineHall,
+    MsgOnline,
+    MsgConnecting,
+    MsgSent,
+    MsgAccepted,
+    MsgRefused,
+    MsgNoAnswer,
+    MsgOnlineOff,
+    MsgNoServer,
+    MsgYourRuns,
     MessageRows,
 };
 

@@ -12,6 +12,7 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgShipModel: case MsgSoundEffects: case MsgScreen: case MsgShipControl: case MsgFire: case MsgLanguage:
     case MsgClearHighScores: case MsgAboutGame: case MsgBack: case MsgMoreOptions: case MsgMusicVolume:
     case MsgEffectsVolume: case MsgFullScreen: case MsgScaling: case MsgRumble: case MsgTouch:
+    case MsgOnlineHall:
         return 200; // preference labels from x 100 end by the values at x 300
     case MsgOn: case MsgOff: case MsgColor: case MsgMouse: case MsgKeyboard: case MsgLeft: case MsgRight:
     case MsgSystem: case MsgConfirm: case MsgKeySpace: case MsgKeyEnter: case MsgKeyUp: case MsgKeyDown:
@@ -28,6 +29,7 @@ int32_t maxMessageWidth(int32_t row) {
         return 366;                 // lines of the message box ("%d" stands for two digits)
     case MsgGameOver: return 183;   // at scale 2 in the message box
     case MsgAnonymous: return 96;   // stands for a name, 16 characters at most
+    case MsgSent: case MsgAccepted: case MsgRefused: return 80; // a run's mark on the ONLINE page
     default: return 488;            // centred lines of a whole screen, with a margin
     }
 }
