@@ -19,6 +19,15 @@ bool qualifies(int32_t score) {
     return score > 0 && score >= a.settings.hallOfFame[9].score;
 }
 
+int32_t rankReached(int32_t score) {
+    if (!qualifies(score)) return 0;
+    int32_t rank = 1;
+    for (const HighScore& entry : a.settings.hallOfFame)
+        if (entry.score >= score) rank++;
+    // A score equal to the tenth's is let in but ranked after it, and so drops out again.
+    return rank <= HallEntries ? rank : 0;
+}
+
 void completeRun() {
     // A practice run is not a whole game: it never enters the hall.
     if (qualifies(a.game.score) && !practiceRun()) {

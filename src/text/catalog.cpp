@@ -156,6 +156,44 @@ static const char* const catalog[MessageRows][LanguageCount] = {
     /* 79 */
     {"TAP A LETTER: ADD   TAP THE NAME: ERASE", "LETTRE : AJOUTER   NOM : EFFACER", "LETRA: AÑADIR   NOMBRE: BORRAR",
      "BUCHSTABE: DAZU   NAME: LÖSCHEN", "LETRA: JUNTAR   NOME: APAGAR", "LETTERA: AGGIUNGI   NOME: CANCELLA"},
+    /* 80 */
+    {"DEMO", "DÉMO", "DEMO", "DEMO", "DEMO", "DEMO"},
+    /* 81 */
+    {"PRESS ANY KEY", "APPUYEZ SUR UNE TOUCHE", "PULSA UNA TECLA", "BELIEBIGE TASTE DRÜCKEN", "PRIMA UMA TECLA", "PREMI UN TASTO"},
+    /* 82 */
+    {"RESUME", "REPRENDRE", "SEGUIR", "WEITER", "CONTINUAR", "RIPRENDI"},
+    /* 83 */
+    {"LEAVE", "QUITTER", "SALIR", "VERLASSEN", "SAIR", "ESCI"},
+    /* 84 */
+    {"RANK", "RANG", "PUESTO", "PLATZ", "POSIÇÃO", "POSIZIONE"},
+    /* 85 */
+    {"ENTER / CLICK: WATCH   ESC: GO BACK", "ENTRÉE / CLIC : REGARDER   ÉCHAP : REVENIR", "INTRO / CLIC: VER   ESC: VOLVER", "ENTER / KLICK: ANSEHEN   ESC: ZURÜCK", "ENTER / CLIQUE: VER   ESC: VOLTAR", "INVIO / CLIC: GUARDA   ESC: TORNA"},
+    /* 86 */
+    {"JACKDAW", "CHOUCAS", "GRAJILLA", "DOHLE", "GRALHA-DE-NUCA", "TACCOLA"},
+    /* 87 */
+    {"GOLD COIN", "PIÈCE D'OR", "MONEDA DE ORO", "GOLDMÜNZE", "MOEDA DE OURO", "MONETA D'ORO"},
+    /* 88 */
+    {"ROOK", "FREUX", "GRAJO", "SAATKRÄHE", "GRALHA-CALVA", "CORVO COMUNE"},
+    /* 89 */
+    {"POCKET WATCH", "MONTRE À GOUSSET", "RELOJ DE BOLSILLO", "TASCHENUHR", "RELÓGIO DE BOLSO", "OROLOGIO DA TASCA"},
+    /* 90 */
+    {"GOLDEN KEY", "CLÉ D'OR", "LLAVE DE ORO", "GOLDENER SCHLÜSSEL", "CHAVE DOURADA", "CHIAVE D'ORO"},
+    /* 91 */
+    {"MOTH", "PHALÈNE", "POLILLA", "NACHTFALTER", "TRAÇA", "FALENA"},
+    /* 92 */
+    {"PEARL", "PERLE", "PERLA", "PERLE", "PÉROLA", "PERLA"},
+    /* 93 */
+    {"BROOCH", "BROCHE", "BROCHE", "BROSCHE", "BROCHE", "SPILLA"},
+    /* 94 */
+    {"RAVEN", "GRAND CORBEAU", "CUERVO", "KOLKRABE", "CORVO", "CORVO IMPERIALE"},
+    /* 95 */
+    {"EMERALD", "ÉMERAUDE", "ESMERALDA", "SMARAGD", "ESMERALDA", "SMERALDO"},
+    /* 96 */
+    {"RING", "BAGUE", "ANILLO", "RING", "ANEL", "ANELLO"},
+    /* 97 */
+    {"MAGPIE", "PIE BAVARDE", "URRACA", "ELSTER", "PEGA", "GAZZA"},
+    /* 98 */
+    {"CROWN", "COURONNE", "CORONA", "KRONE", "COROA", "CORONA"},
 };
 
 static const char* const languageNames[LanguageCount] = {"English",   "Français", "Español",
