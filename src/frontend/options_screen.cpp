@@ -34,7 +34,7 @@ static const char* rowValue(int32_t row) {
     case OptionsMusic:
     case OptionsEffects: return "";
     case OptionsFullscreen: return said(fullscreenNow() ? MsgYes : MsgNo);
-    case OptionsScaling: return said(o->scaling == ScalingFill ? MsgFill : MsgSharp);
+    case OptionsScaling: return said(fillsScreen() ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
     }
@@ -93,7 +93,7 @@ void chooseOption(int32_t row, int32_t step) {
     case OptionsEffects: changeVolume(&o->effectsVolume, step, false); break;
     case OptionsFullscreen: toggleFullscreen(); return; // which saves
     case OptionsScaling:
-        o->scaling = o->scaling == ScalingFill ? ScalingSharp : ScalingFill;
+        o->scaling = fillsScreen() ? ScalingSharp : ScalingFill;
         rescaleScreen();
         break;
     case OptionsRumble:
