@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "audio/synth.h"
 #include "frontend/layout.h"
+#include "frontend/menu_list.h"
 #include "frontend/scene_change.h"
 #include "frontend/screens.h"
 #include "frontend/options_screen.h"
@@ -18,24 +20,44 @@
 using Menu = InputTest;
 
 TEST(MouseItem, BandsIncludeBothEdges) {
+    // The lists' rows are laid out from their number: prefs and options measured from their first bar.
+    const int32_t prefsTop = listBarY(PrefsRows), prefsStep = listRowStep(PrefsRows);
+    const int32_t optionsTop = listBarY(OptionsRows), optionsStep = listRowStep(OptionsRows);
+    const int32_t prefsEnd = prefsTop - 2 + prefsStep * PrefsRows, optionsEnd = optionsTop - 2 + optionsStep * OptionsRows;
     struct Case {
         int32_t scene, x, y, item;
     } cases[] = {
         {SceneTitle, 160, 211, 0},  {SceneTitle, 160, 210, -1}, {SceneTitle, 154, 233, 0},
         {SceneTitle, 153, 233, -1}, {SceneTitle, 358, 234, 1},  {SceneTitle, 359, 234, -1},
         {SceneTitle, 160, 325, 4},  {SceneTitle, 160, 326, 4},  {SceneTitle, 160, 328, 4},
-        {SceneTitle, 160, 329, -1}, {ScenePrefs, 87, 61, 0},    {ScenePrefs, 86, 61, -1},
-        {ScenePrefs, 425, 84, 0},   {ScenePrefs, 425, 85, 1},   {ScenePrefs, 426, 85, -1},
-        {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, 11},  {ScenePrefs, 200, 348, 11},
-        {ScenePrefs, 200, 349, -1}, {ScenePrefs, 200, 60, -1},   {SceneOptions, 200, 61, 0},
-        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, 6}, {SceneOptions, 200, 229, -1},
+        {SceneTitle, 160, 329, -1}, {ScenePrefs, 87, prefsTop - 2, 0}, {ScenePrefs, 86, prefsTop - 2, -1},
+        {ScenePrefs, 425, prefsTop - 3 + prefsStep, 0}, {ScenePrefs, 425, prefsTop - 2 + prefsStep, 1},
+        {ScenePrefs, 426, prefsTop - 2 + prefsStep, -1}, {ScenePrefs, 200, prefsEnd - 1, PrefsRows - 1},
+        {ScenePrefs, 200, prefsEnd, -1}, {ScenePrefs, 200, prefsTop - 3, -1},
+        {SceneOptions, 200, optionsTop - 2, 0}, {SceneOptions, 200, optionsTop - 3, -1},
+        {SceneOptions, 200, optionsEnd - 1, OptionsRows - 1}, {SceneOptions, 200, optionsEnd, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
 }
 
+// However many rows a list grows to, they fit between the heading and the footer, centred, and no
+// two bars touch.
+TEST(ListLayout, RowsFitForAnyNumber) {
+    for (int32_t rows = 1; rows <= 14; rows++) {
+        SCOPED_TRACE(rows);
+        int32_t top = listBarY(rows), step = listRowStep(rows), bottom = listRowY(rows, rows - 1) + PrefsBarHeight;
+        EXPECT_GE(top, ListTop);
+        EXPECT_LE(bottom, ListBottom);
+        EXPECT_GT(step, PrefsBarHeight);
+        EXPECT_LE(step, PrefsRowStep);
+        EXPECT_LE(std::abs((top - ListTop) - (ListBottom - bottom)), 1);
+    }
+}
+
 // Draws the highlighted item alone (no font, no pictures) and returns its bar: x, y, width, height
-// of the lit pixels, which must fill that rectangle.
+// of the pixels in the bar's colour (the classic panel's). Inside that rectangle every pixel is lit:
+// the bar, or what its row draws over it (a volume's steps).
 static SDL_Rect drawnBar(void (*drawScreen)(), int32_t item) {
     a.menuCursor = item;
     SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
@@ -45,13 +67,14 @@ static SDL_Rect drawnBar(void (*drawScreen)(), int32_t item) {
     int32_t left = ScreenWidth, right = -1, top = ScreenHeight, bottom = -1, count = 0;
     for (int32_t y = 0; y < ScreenHeight; y++)
         for (int32_t x = 0; x < ScreenWidth; x++) {
-            if (frame[y * ScreenWidth + x] == Rgb{0, 0, 0}) continue;
+            if (!(frame[y * ScreenWidth + x] == Rgb{50, 25, 60})) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
-            count++;
         }
+    for (int32_t y = top; y <= bottom; y++)
+        for (int32_t x = left; x <= right; x++) count += frame[y * ScreenWidth + x] != Rgb{0, 0, 0};
     SDL_Rect bar = {left, top, right - left + 1, bottom - top + 1};
     EXPECT_EQ(count, bar.w * bar.h) << "item " << item << ": the lit pixels are not one bar";
     return bar;

@@ -111,6 +111,8 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
     sixNoRumble.rumble = false;
     PlayOptions six = defaultOptions();
     six.musicVolume = 6;
+    PlayOptions sixSharp = six;
+    sixSharp.scaling = ScalingSharp;
     struct Case {
         const char* name;
         const char* bytes;
@@ -119,12 +121,15 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
         const char* after; // the file after a save with the effects at 3; none: unchanged
     } cases[] = {
         {"unknown keys of this version", "VMOPTIONS 1\nmusic 6\nsubtitles 1\nvibration 5\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\nsubtitles 1\nvibration 5\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\nsubtitles 1\nvibration 5\n"},
         {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", nullptr},
         {"a byte-order mark", "\xEF\xBB\xBFVMOPTIONS 1\r\nmusic 6\r\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
         {"a version past any number", "VMOPTIONS 99999999999\nmusic 6\n", defaultOptions(), "damaged",
-         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+        // A file without a scaling line leaves it to the art; one chosen before keeps its line.
+        {"a saved choice of scaling", "VMOPTIONS 1\nmusic 6\nscaling sharp\n", sixSharp, nullptr,
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,7 +96,9 @@ TEST_F(ScreensTest, HudLinesInEnglish) {
         int32_t livesWidth = 6 * static_cast<int32_t>(strlen(c.livesLine));
         EXPECT_EQ(runOf(13, 9, white), scoreWidth) << c.scoreLine;
         EXPECT_EQ(runOf(499 - livesWidth, 9, white), livesWidth) << c.livesLine;
-        EXPECT_FALSE(lit(499, 9));
+        // The white ends at x 499, where the dark outline that keeps the line readable begins.
+        EXPECT_EQ(pixelAt(499, 9), (Rgb{6, 8, 20}));
+        EXPECT_EQ(pixelAt(12, 9), (Rgb{6, 8, 20}));
     }
 }
 

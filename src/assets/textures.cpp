@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "assets/burst_art.h"
+#include "assets/packformat.h"
 #include "assets/smooth.h"
 #include "core/state.h"
 
@@ -33,12 +35,32 @@ bool smoothPair(uint32_t* pixels, int w, int h, SDL_Texture* made[2]) {
     return made[0] && made[1];
 }
 
+// An explosion frame's colour and gray textures, enlarged with ragged edges and texels kept sharp.
+static bool burstPair(int32_t id, uint32_t* pixels, int size, SDL_Texture* made[2]) {
+    int32_t factor = burstFactor(id), edge = size * factor;
+    uint32_t* big = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * size_t(edge) * size_t(edge)));
+    if (!big) return false;
+    roughenBurst(pixels, size, factor, big);
+    made[0] = staticTexture(a.renderer, big, edge, edge);
+    turnGray(pixels, size, size);
+    roughenBurst(pixels, size, factor, big);
+    made[1] = staticTexture(a.renderer, big, edge, edge);
+    std::free(big);
+    for (int i = 0; i < 2; i++)
+        if (made[i]) SDL_SetTextureScaleMode(made[i], SDL_ScaleModeNearest);
+    return made[0] && made[1];
+}
+
+static bool isBurst(int32_t id) { return id >= ExplosionSprites && id < ExplosionSprites + 2 * ExplosionFrames; }
+
 bool buildResources(ClassicArt* art) {
     const PackFacts& facts = art->facts;
     for (int i = 0; i < art->spriteCount; i++) {
         int32_t id = art->spriteIds[i];
         int size = facts.spriteSizes[id];
-        if (!smoothPair(art->sprites[i], size, size, a.art[id].textures)) return false;
+        bool built = isBurst(id) ? burstPair(id, art->sprites[i], size, a.art[id].textures)
+                                 : smoothPair(art->sprites[i], size, size, a.art[id].textures);
+        if (!built) return false;
     }
     for (int slot = 0; slot < GlyphSlots; slot++) {
         int width = facts.glyphs[slot].width;

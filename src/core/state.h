@@ -7,6 +7,7 @@
 #include "assets/art.h"
 #include "audio/synth_types.h"
 #include "core/screen.h"
+#include "frontend/attract_types.h"
 #include "frontend/pad_types.h"
 #include "frontend/watch_types.h"
 #include "game/game_types.h"
@@ -94,6 +95,7 @@ struct State {
     int32_t pausedScene;  // scene and timer saved by the pause
     int32_t pausedTimer;
     int32_t idleTicks;    // ticks the title has waited without input, toward the attract mode
+    Attract attract;      // the attract mode's turns (frontend/attract.cpp)
     int32_t practiceWave; // the wave NEW GAME starts at: 0 or 1 a whole game, 2..14 practice (title)
     Replays replays;      // recorded runs (front end)
     Pads pads;            // game controllers (front end)

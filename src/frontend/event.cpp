@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/attract.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "frontend/key_actions.h"
@@ -109,7 +110,7 @@ static bool isInput(uint32_t type) {
 }
 
 void event(const SDL_Event* e) {
-    if (isInput(e->type)) a.idleTicks = 0;
+    if (isInput(e->type) && attractInput()) return;
     if (e->type == SDL_KEYDOWN || e->type == SDL_CONTROLLERBUTTONDOWN) touchSetAside();
     if (watchEvent(e)) return;
     switch (e->type) {

@@ -23,6 +23,10 @@ static void filterAll(SDL_ScaleMode mode) {
             if (texture) SDL_SetTextureScaleMode(texture, mode);
 }
 
+// Until the player chooses, the remastered art fills the screen, and the classic art keeps its
+// pixels whole.
+bool fillsScreen() { return a.options.scaling == ScalingFill || (a.options.scaling == ScalingByArt && a.backdrop[0]); }
+
 // The picture keeps its shape, with bars where the screen's differs. "Sharp" grows it by whole
 // steps only on a screen large enough, so every art pixel stays the same size; "fill" takes the
 // largest picture the screen holds, and the classic art's pixels then keep hard edges rather than
@@ -31,7 +35,7 @@ static void scaleForScreen(bool on) {
     SDL_DisplayMode mode;
     int32_t display = SDL_GetWindowDisplayIndex(a.window);
     bool fits = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && wholeSteps(mode.w, mode.h) >= 1;
-    bool fill = a.options.scaling == ScalingFill;
+    bool fill = fillsScreen();
     SDL_RenderSetIntegerScale(a.renderer, on && fits && !fill ? SDL_TRUE : SDL_FALSE);
     // The remastered art has a backdrop; the classic art has none.
     bool classic = !a.backdrop[0];

@@ -13,3 +13,6 @@ bool fullscreenNow();
 void toggleFullscreen();
 // Scales the picture again after the scaling option changed.
 void rescaleScreen();
+// Whether full screen takes the largest picture the screen holds ("fill") rather than whole
+// steps ("sharp"): as chosen, or, with no choice made, as suits the art in use.
+bool fillsScreen();

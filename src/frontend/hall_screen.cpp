@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "frontend/attract.h"
 #include "frontend/layout.h"
 #include "frontend/menu_action.h"
 #include "frontend/online_page.h"
@@ -39,11 +40,27 @@ static void hallTitle() {
     if (remastered || !english) hallHeading(message(a.activeLanguage, MsgHallHeading));
 }
 
-// A picked row is lit like a menu bar; a row that has a replay is marked.
+// A row that has a replay carries one mark, a small play sign right of the bar's accent; the
+// picked row is lit like a menu bar, its sign in gold.
 static void pickMark(int32_t row, int32_t y) {
     if (!(a.replays.hallReplays & (1u << row))) return;
-    if (a.replays.hallPick == row) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
-    text(HallRowLeft + 2, y, ">", 1, 255, 223, 100);
+    bool picked = a.replays.hallPick == row;
+    if (picked) panel(HallRowLeft, y - 3, HallRowRight - HallRowLeft, HallRowStep - 1);
+    for (int32_t i = 0; i < 4; i++) {
+        if (picked) fill(HallRowLeft + 6 + i, y + 1 + i, 1, 8 - 2 * i, 255, 223, 100);
+        else fill(HallRowLeft + 6 + i, y + 1 + i, 1, 8 - 2 * i, 150, 150, 190);
+    }
+}
+
+// The footer says what Return does: with a replay picked it watches it, else it goes back. In
+// the attract mode's turn any key gives the title back, which the footer says, blinking.
+static void hallFooter() {
+    if (a.attract.turn == AttractHall) {
+        if (blinkOn(a.attract.ticks)) centred(346, message(a.activeLanguage, MsgPressAnyKey), 1, 255, 255, 255);
+        return;
+    }
+    int32_t row = a.replays.hallPick >= 0 ? MsgHallWatch : MsgGoBack;
+    centred(346, message(a.activeLanguage, row), 1, 255, 220, 113);
 }
 
 static void hallRow(int32_t rank, const HighScore* entry) {
@@ -76,8 +93,8 @@ void drawHall() {
     }
     if (a.replays.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();
-    centred(346, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
-    if (onlineOn()) {
+    hallFooter();
+    if (onlineOn() && a.attract.turn != AttractHall) {
         char other[80];
         std::snprintf(other, sizeof other, "<  %s  >", message(a.activeLanguage, MsgOnline));
         centred(361, other, 1, 173, 174, 231);

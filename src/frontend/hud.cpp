@@ -19,17 +19,18 @@ static void heatGauge() {
         fill(GaugeX + 1, GaugeY + 1, width, GaugeHeight - 2, 250, 178, 60);
 }
 
+// Every line is outlined, so it reads over the formations and explosions that pass behind it.
 void drawHud() {
     char line[128];
     std::snprintf(line, sizeof line, "%s %06d", message(a.activeLanguage, MsgScore), a.game.score);
-    text(HudLeft, HudTopY, line, 1, 255, 255, 255);
+    outlinedText(HudLeft, HudTopY, line, 255, 255, 255);
     std::snprintf(line, sizeof line, "%s %d", message(a.activeLanguage, MsgWave), a.game.wave);
-    centred(HudTopY, line, 1, 255, 255, 255);
+    outlinedCentred(HudTopY, line, 255, 255, 255);
     std::snprintf(line, sizeof line, "%s %d", message(a.activeLanguage, MsgLives), a.game.lives);
-    text(HudRight - textWidth(line, 1), HudTopY, line, 1, 255, 255, 255);
+    outlinedText(HudRight - textWidth(line, 1), HudTopY, line, 255, 255, 255);
     // A watched run says it in the replay's own line.
-    if (practiceRun() && !a.replays.watch.on) centred(HudTopY + 13, message(a.activeLanguage, MsgPractice), 1, 120, 230, 160);
-    text(HudLeft, HudBottomY, message(a.activeLanguage, MsgLaserHeat), 1, 214, 214, 255);
+    if (practiceRun() && !a.replays.watch.on) outlinedCentred(HudTopY + 13, message(a.activeLanguage, MsgPractice), 120, 230, 160);
+    outlinedText(HudLeft, HudBottomY, message(a.activeLanguage, MsgLaserHeat), 214, 214, 255);
     heatGauge();
-    if (a.game.overheated) text(HeatWarningX, HudBottomY, message(a.activeLanguage, MsgOverheated), 1, 255, 110, 70);
+    if (a.game.overheated) outlinedText(HeatWarningX, HudBottomY, message(a.activeLanguage, MsgOverheated), 255, 110, 70);
 }

@@ -35,6 +35,7 @@ void drawHelp() {
 
 void drawAbout() {
     heading("VOID MAGPIE");
+    centred(96, message(a.activeLanguage, MsgRelease), 1, 177, 177, 205);
     char line[100];
     std::snprintf(line, sizeof line, "%s %s", message(a.activeLanguage, MsgOriginalBy), authorCredit);
     body(131, line);

@@ -50,12 +50,15 @@ enum : int32_t {
     TitleBarWidth = 198,
     TitleBarHeight = 19,
     TitleRowStep = 23,
-    // Preferences list: row i's highlight bar is at y = PrefsBarY + PrefsRowStep * i.
+    // The lists of the preferences and the options: row i's highlight bar is at
+    // y = listBarY(rows) + listRowStep(rows) * i (frontend/menu_list.h), the rows centred in the
+    // room between the heading and the footer, a step of at most PrefsRowStep apart.
     PrefsBarX = 88,
-    PrefsBarY = 63,
     PrefsBarWidth = 336,
     PrefsBarHeight = 19,
     PrefsRowStep = 24,
+    ListTop = 55,    // the first bar starts here at the highest, below the heading
+    ListBottom = 340, // and the last ends here at the lowest, clear of the footer at 350
     // The mouse's band of an item starts this far above its bar and is one row step high.
     BandAbove = 2,
     // How far the bands reach left and right of the bars.

@@ -22,3 +22,17 @@ void pointListItem(int32_t item) {
     a.menuCursor = item;
     if (item != PrefsClear) a.confirmClear = false;
 }
+
+int32_t listRowStep(int32_t rows) {
+    if (rows < 2) return PrefsRowStep;
+    int32_t fits = (ListBottom - ListTop - PrefsBarHeight) / (rows - 1);
+    return fits > PrefsRowStep ? PrefsRowStep : fits < PrefsBarHeight + 1 ? PrefsBarHeight + 1 : fits;
+}
+
+int32_t listBarY(int32_t rows) {
+    int32_t block = listRowStep(rows) * (rows - 1) + PrefsBarHeight;
+    int32_t top = ListTop + (ListBottom - ListTop - block) / 2;
+    return top > ListTop ? top : ListTop;
+}
+
+int32_t listRowY(int32_t rows, int32_t i) { return listBarY(rows) + listRowStep(rows) * i; }

@@ -141,6 +141,12 @@ static int32_t placeFor(int32_t score) {
     return -1;
 }
 
+// Where finishName puts the run: ahead of an equal score, as the table is filled.
+int32_t rankReached(int32_t score) {
+    int32_t place = qualifies(score) ? placeFor(score) : -1;
+    return place + 1;
+}
+
 void keepScoreAtQuit() {
     if (a.replays.watch.on) return;
     if (a.game.scene == SceneGameOver && a.replays.recording.ended && qualifies(a.game.score) && !practiceRun()) {

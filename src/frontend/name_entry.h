@@ -6,6 +6,9 @@ enum { NameCodepoints = 16 }; // most code points a typed name holds
 
 // True when a finished run of that score earns a place in the hall of fame.
 bool qualifies(int32_t score);
+// The place, 1..10, a finished run of that score takes in the hall of fame: after the entries that
+// scored at least as much. 0 when it earns none.
+int32_t rankReached(int32_t score);
 // Leaves the game-over screen: to name entry when the score qualifies, else to the hall of fame.
 void completeRun();
 // Appends typed text to name (a 65-byte buffer), keeping only what the hall-of-fame font can show.

@@ -28,14 +28,14 @@ static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
 }
 
-// The volumes are numbers; the text lives in buffer.
-static const char* rowValue(int32_t row, char* buffer, size_t size) {
+// The volumes are drawn as bars, with no text in the value's place.
+static const char* rowValue(int32_t row) {
     const PlayOptions* o = &a.options;
     switch (row) {
-    case OptionsMusic: std::snprintf(buffer, size, "%d", o->musicVolume); return buffer;
-    case OptionsEffects: std::snprintf(buffer, size, "%d", o->effectsVolume); return buffer;
+    case OptionsMusic:
+    case OptionsEffects: return "";
     case OptionsFullscreen: return said(fullscreenNow() ? MsgYes : MsgNo);
-    case OptionsScaling: return said(o->scaling == ScalingFill ? MsgFill : MsgSharp);
+    case OptionsScaling: return said(fillsScreen() ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
     case OptionsOnline: return said(o->online ? MsgOn : MsgOff);
@@ -43,12 +43,24 @@ static const char* rowValue(int32_t row, char* buffer, size_t size) {
     return "";
 }
 
+// A volume as ten steps in the value's place, lit up to the level, and the level after them.
+static void volumeBar(int32_t row, int32_t volume) {
+    int32_t y = listRowY(OptionsRows, row) + 5;
+    for (int32_t step = 0; step < VolumeSteps; step++) {
+        int32_t x = 300 + step * 9, tall = 5 + step / 2;
+        if (step < volume) fill(x, y + 10 - tall, 7, tall, 255, 220, 112);
+        else fill(x, y + 10 - tall, 7, tall, 84, 80, 120);
+    }
+    char level[8];
+    std::snprintf(level, sizeof level, "%d", volume);
+    text(300 + VolumeSteps * 9 + 6, y - 3, level, 1, 255, 220, 112);
+}
+
 void drawOptions() {
     centred(25, said(MsgOptionsHeading), 2, 255, 220, 113);
-    for (int32_t i = 0; i < OptionsRows; i++) {
-        char buffer[16];
-        drawPrefsRow(i, said(labels[i]), rowValue(i, buffer, sizeof buffer));
-    }
+    for (int32_t i = 0; i < OptionsRows; i++) drawPrefsRow(i, said(labels[i]), rowValue(i));
+    volumeBar(OptionsMusic, a.options.musicVolume);
+    volumeBar(OptionsEffects, a.options.effectsVolume);
     centred(350, said(MsgPrefsHint), 1, 174, 179, 223);
 }
 
@@ -83,7 +95,7 @@ void chooseOption(int32_t row, int32_t step) {
     case OptionsEffects: changeVolume(&o->effectsVolume, step, false); break;
     case OptionsFullscreen: toggleFullscreen(); return; // which saves
     case OptionsScaling:
-        o->scaling = o->scaling == ScalingFill ? ScalingSharp : ScalingFill;
+        o->scaling = fillsScreen() ? ScalingSharp : ScalingFill;
         rescaleScreen();
         break;
     case OptionsRumble:

@@ -35,3 +35,13 @@ void panel(int32_t x, int32_t y, int32_t width, int32_t height) {
 void centred(int32_t y, const char* line, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
     text((ScreenWidth - textWidth(line, scale)) / 2, y, line, scale, red, green, blue);
 }
+
+void outlinedText(int32_t x, int32_t y, const char* line, uint8_t red, uint8_t green, uint8_t blue) {
+    static const int8_t around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const int8_t* step : around) text(x + step[0], y + step[1], line, 1, 6, 8, 20);
+    text(x, y, line, 1, red, green, blue);
+}
+
+void outlinedCentred(int32_t y, const char* line, uint8_t red, uint8_t green, uint8_t blue) {
+    outlinedText((ScreenWidth - textWidth(line, 1)) / 2, y, line, red, green, blue);
+}

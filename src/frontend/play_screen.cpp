@@ -8,11 +8,13 @@
 #include "frontend/menu_action.h"
 #include "frontend/name_entry.h"
 #include "frontend/panel.h"
+#include "frontend/pause_keys.h"
 #include "frontend/screen_table.h"
 #include "frontend/runs.h"
 #include "frontend/scene_change.h"
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
+#include "game/formation.h"
 #include "game/scene.h"
 #include "online/online.h"
 #include "text/alphabet.h"
@@ -42,11 +44,63 @@ static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
 }
 
+// The box's side columns, left and right of its centred lines.
+enum { BoxLeftColumn = 123, BoxRightColumn = 389 };
+
+static void centredAt(int32_t x, int32_t y, const char* line, int32_t scale, uint8_t red, uint8_t green, uint8_t blue) {
+    text(x - textWidth(line, scale) / 2, y, line, scale, red, green, blue);
+}
+
+// The name of each wave's enemy, wave by wave; the tenth brings back the eighth's brooches.
+static const int32_t enemyNames[Waves] = {
+    MsgEnemyJackdaw, MsgEnemyCoin,   MsgEnemyRook,    MsgEnemyWatch,   MsgEnemyKey,  MsgEnemyMoth,   MsgEnemyPearl,
+    MsgEnemyBrooch,  MsgEnemyRaven,  MsgEnemyBrooch,  MsgEnemyEmerald, MsgEnemyRing, MsgEnemyMagpie, MsgEnemyCrown};
+
+// The coming wave's enemy, twice its size and flapping, in both side columns, and its name.
+static void comingEnemy() {
+    const Pattern* row = wavePattern(a.game.wave);
+    if (!row) return;
+    int32_t sprite = row->sprites[(a.game.timer / 8) % row->frames];
+    drawSpriteScaled(sprite, BoxLeftColumn, 192, 2.0f);
+    drawSpriteScaled(sprite, BoxRightColumn, 192, 2.0f);
+    centred(a.game.extraShip ? 212 : 197, said(enemyNames[a.game.wave - 1]), 1, 173, 174, 231);
+}
+
 static void waveIntroBox() {
     char line[128];
     std::snprintf(line, sizeof line, said(MsgPrepareForWave), a.game.wave);
     centred(177, line, 1, 255, 230, 119);
     if (a.game.extraShip) centred(197, said(MsgExtraShipGranted), 1, 255, 152, 96);
+    comingEnemy();
+}
+
+static void pauseBox() {
+    centred(186, said(MsgPaused), 1, 255, 230, 119);
+    char resume[64], leave[64], line[160];
+    pauseKeyNames(resume, sizeof resume, leave, sizeof leave);
+    std::snprintf(line, sizeof line, "%s: %s   %s: %s", resume, said(MsgResume), leave, said(MsgLeave));
+    centred(206, line, 1, 173, 174, 231);
+}
+
+// The run's results in the side columns: the rank it takes in the hall on the left (a practice
+// run, or a watched one, takes none), the final score and wave on the right.
+static void results() {
+    char line[64];
+    if (practiceRun()) {
+        centredAt(BoxLeftColumn, 186, said(MsgPractice), 1, 120, 230, 160);
+    } else if (!a.replays.watch.on) {
+        centredAt(BoxLeftColumn, 170, said(MsgRank), 1, 173, 174, 231);
+        int32_t rank = rankReached(a.game.score);
+        if (rank) std::snprintf(line, sizeof line, "%d", rank);
+        else std::snprintf(line, sizeof line, "-");
+        centredAt(BoxLeftColumn, 184, line, 2, 255, 223, 100);
+    }
+    centredAt(BoxRightColumn, 166, said(MsgScore), 1, 173, 174, 231);
+    std::snprintf(line, sizeof line, "%06d", a.game.score);
+    centredAt(BoxRightColumn, 178, line, 1, 255, 255, 255);
+    centredAt(BoxRightColumn, 196, said(MsgWave), 1, 173, 174, 231);
+    std::snprintf(line, sizeof line, "%d", a.game.wave);
+    centredAt(BoxRightColumn, 208, line, 1, 255, 255, 255);
 }
 
 // With a pad in use, a row of the alphabet under the box: the letter A adds in the middle, lit.
@@ -69,6 +123,7 @@ static void nameEntryBox() {
     centred(167, said(MsgEnterYourName), 1, 255, 230, 119);
     centred(188, line, 1, 255, 255, 255);
     centred(207, said(MsgEnterToSave), 1, 173, 174, 231);
+    results();
     if (a.pads.active || a.touchShown) letterWheel();
 }
 
@@ -78,8 +133,11 @@ static void messageBox(SceneBox box) {
     switch (box) {
     case BoxNone: return;
     case BoxWaveIntro: waveIntroBox(); return;
-    case BoxPaused: centred(186, said(MsgPaused), 1, 255, 230, 119); return;
-    case BoxGameOver: centred(183, said(MsgGameOver), 2, 255, 94, 72); return;
+    case BoxPaused: pauseBox(); return;
+    case BoxGameOver:
+        centred(183, said(MsgGameOver), 2, 255, 94, 72);
+        results();
+        return;
     case BoxNameEntry: nameEntryBox(); return;
     }
 }

@@ -51,8 +51,11 @@ static const char* rowValue(int32_t row) {
     return "";
 }
 
+// The list on screen: the options' rows or the preferences'.
+static int32_t rowsShown() { return a.game.scene == SceneOptions ? int32_t{OptionsRows} : int32_t{PrefsRows}; }
+
 void drawPrefsRow(int32_t i, const char* label, const char* value) {
-    int32_t y = PrefsBarY + PrefsRowStep * i;
+    int32_t y = listRowY(rowsShown(), i);
     if (a.menuCursor == i) panel(PrefsBarX, y, PrefsBarWidth, PrefsBarHeight);
     text(100, y + 2, label, 1, 225, 225, 240);
     text(300, y + 2, value, 1, 255, 220, 112);
@@ -62,7 +65,7 @@ void drawPrefs() {
     centred(25, said(MsgPrefsHeading), 2, 255, 220, 113);
     for (int32_t i = 0; i < PrefsRows; i++) {
         drawPrefsRow(i, said(labels[i]), rowValue(i));
-        if (i == PrefsShipModel) drawSprite(ShipSprites + a.settings.shipModel, 398, 73);
+        if (i == PrefsShipModel) drawSprite(ShipSprites + a.settings.shipModel, 398, listBarY(PrefsRows) + 10);
     }
     centred(350, said(MsgPrefsHint), 1, 174, 179, 223);
 }
@@ -137,7 +140,7 @@ void prefsAction(uint32_t actions) {
 }
 
 int32_t prefsItemAt(int32_t rows, int32_t x, int32_t y) {
-    return bandItem(x, y, rows, PrefsBarX, PrefsBarY, PrefsBarWidth, PrefsRowStep, PrefsBandMargin, 0);
+    return bandItem(x, y, rows, PrefsBarX, listBarY(rows), PrefsBarWidth, listRowStep(rows), PrefsBandMargin, 0);
 }
 
 void prefsClick(int32_t x, int32_t y) {

@@ -7,7 +7,8 @@ extern const char* const ships[6];
 
 // Draws the heading, the rows with their values and the highlight, and the footer.
 void drawPrefs();
-// Draws a list's highlight bar, label and value in row i of the preferences' places.
+// Draws a list's highlight bar, label and value in row i of the preferences' places, laid out for
+// the rows of the list on screen.
 void drawPrefsRow(int32_t i, const char* label, const char* value);
 // The preferences' answer to a press: Up and Down move, Left and Right cycle a value, Return
 // chooses, Escape disarms CLEAR HIGH SCORES or goes back. While a key capture waits only Back

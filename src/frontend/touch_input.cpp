@@ -1,6 +1,7 @@
 #include "frontend/touch_input.h"
 
 #include "core/state.h"
+#include "frontend/attract.h"
 #include "frontend/menu_action.h"
 #include "frontend/name_entry.h"
 #include "frontend/screens.h"
@@ -96,7 +97,7 @@ static void fingerDown(const SDL_TouchFingerEvent* finger) {
 }
 
 void touchEvent(const SDL_TouchFingerEvent* finger) {
-    a.idleTicks = 0;
+    if (attractInput()) return;
     if (finger->type == SDL_FINGERDOWN) {
         fingerDown(finger);
         return;

@@ -77,17 +77,21 @@ void drawHelpArt() {
     gauge(a.game.timer);
 }
 
-// The magpie's part of the title picture, in picture pixels: it flies above the title's words.
-static const SDL_Rect magpieArea = {140, 0, 186, 94};
+// The magpie's part of the title picture, in picture pixels: it flies above the title's words,
+// its body in the first rectangle and its tail, which reaches down toward the words, in strips
+// under it that step left as the letters rise.
+static const SDL_Rect magpieParts[3] = {{140, 0, 186, 94}, {140, 94, 60, 8}, {140, 102, 50, 10}};
 
 void drawAboutArt() {
     SDL_Texture* picture = shade(a.pictures[0][0], a.pictures[1][0]);
     int w = 0;
     if (picture && SDL_QueryTexture(picture, nullptr, nullptr, &w, nullptr) == 0 && a.pictureRects[0].w > 0) {
         int zoom = w / a.pictureRects[0].w;
-        SDL_Rect source = {magpieArea.x * zoom, magpieArea.y * zoom, magpieArea.w * zoom, magpieArea.h * zoom};
-        SDL_Rect place = {256 - magpieArea.w / 2, 158, magpieArea.w, magpieArea.h};
-        SDL_RenderCopy(a.renderer, picture, &source, &place);
+        for (const SDL_Rect& part : magpieParts) {
+            SDL_Rect source = {part.x * zoom, part.y * zoom, part.w * zoom, part.h * zoom};
+            SDL_Rect place = {256 - magpieParts[0].w / 2 + part.x - magpieParts[0].x, 150 + part.y, part.w, part.h};
+            SDL_RenderCopy(a.renderer, picture, &source, &place);
+        }
     }
     // The hoard: one of each treasure the magpie's flock carries, glinting in turn.
     static const int32_t treasures[] = {1, 3, 4, 6, 7, 9, 10, 12};

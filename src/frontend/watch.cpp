@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/attract.h"
+#include "frontend/layout.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "replay/replay_store.h"
@@ -42,6 +44,11 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
         if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", why);
         return false;
     }
+    watchRecording(name, attract);
+    return true;
+}
+
+void watchRecording(const char* name, bool attract) {
     Watch* w = &a.replays.watch;
     w->saved = a.game;
     w->backCursor = a.menuCursor;
@@ -54,7 +61,6 @@ bool startWatching(const char* path, const char* name, bool attract, bool quiet)
     std::snprintf(w->name, sizeof w->name, "%s", name ? name : "");
     beginRecorded(&a.game, &a.replays.watched);
     SDL_StopTextInput();
-    return true;
 }
 
 void stopWatching() {
@@ -70,7 +76,9 @@ void watchTick() {
     Watch* w = &a.replays.watch;
     if (w->paused) return;
     for (int32_t i = 0; i < w->speed; i++) {
-        if (w->next >= a.replays.watched.steps) {
+        // A demo of the attract mode ends in time for the title's next turn, however long the run.
+        int32_t last = w->attract && a.replays.watched.steps > AttractDemoSteps ? AttractDemoSteps : a.replays.watched.steps;
+        if (w->next >= last) {
             if (++w->linger >= LingerTicks) stopWatching();
             return;
         }
@@ -98,14 +106,39 @@ int32_t shownShipModel() {
     return a.replays.watch.on ? a.replays.watched.shipModel : a.settings.shipModel;
 }
 
+// Where the mark stands: right-aligned on the heat gauge's line, below the formations' flight.
+static void markAt(const char* line, uint8_t red, uint8_t green, uint8_t blue) {
+    outlinedText(HudRight - textWidth(line, 1), HudBottomY, line, red, green, blue);
+}
+
+// The attract mode's mark: DEMO, with the hall entry's name when the demo is its run, and a
+// blinking call to press a key under the head-up display.
+static void demoMark(const Watch* w) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s%s%s", message(a.activeLanguage, MsgDemo), *w->name ? "  " : "", w->name);
+    // A badge of its own, so the mark reads at a glance as no game of the watcher's.
+    int32_t width = textWidth(line, 1);
+    panel(HudRight - width - 5, HudBottomY - 4, width + 10, 17);
+    markAt(line, 255, 223, 100);
+    if (blinkOn(w->next)) outlinedCentred(HudTopY + 17, message(a.activeLanguage, MsgPressAnyKey), 255, 255, 255);
+}
+
 void drawWatchMark() {
     const Watch* w = &a.replays.watch;
+    if (w->attract) {
+        demoMark(w);
+        return;
+    }
     char line[128];
     const char* name = w->name;
     if (!*name && (a.replays.watched.flags & ReplayPractice)) name = message(a.activeLanguage, MsgPractice);
     std::snprintf(line, sizeof line, "%s%s%s  %dX", message(a.activeLanguage, MsgReplay), *name ? "  " : "", name,
                   w->speed);
-    centred(26, line, 1, 255, 223, 100);
+    // A long name in a wide language would reach the overheat warning: the speed and the word stay.
+    int32_t warningEnd = HeatWarningX + textWidth(message(a.activeLanguage, MsgOverheated), 1) + 8;
+    if (HudRight - textWidth(line, 1) < warningEnd)
+        std::snprintf(line, sizeof line, "%s  %dX", message(a.activeLanguage, MsgReplay), w->speed);
+    markAt(line, 255, 223, 100);
     if (w->paused) centred(186, message(a.activeLanguage, MsgPaused), 1, 255, 230, 119);
-    if (!w->attract) centred(38, message(a.activeLanguage, MsgReplayKeys), 1, 173, 174, 231);
+    outlinedCentred(38, message(a.activeLanguage, MsgReplayKeys), 173, 174, 231);
 }

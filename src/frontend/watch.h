@@ -8,6 +8,8 @@
 // Loads the replay file at path and starts watching it, returning to the current scene; false,
 // with a line on the standard error unless quiet, when the file cannot be watched.
 bool startWatching(const char* path, const char* name, bool attract, bool quiet);
+// Starts watching the run already in a.replays.watched, as startWatching does once it is loaded.
+void watchRecording(const char* name, bool attract);
 // Whether the replay file at path is one this version can play as it was played: whole, readable
 // and recorded under the same rules.
 bool replayWatchable(const char* path);
@@ -24,5 +26,5 @@ void holdWatching();
 void stopWatching();
 // The ship the play screens draw: the watched run's, or the player's own.
 int32_t shownShipModel();
-// The REPLAY mark over the play screen, with the name and the speed.
+// The REPLAY mark under the play screen, with the name and the speed; the attract mode's DEMO mark.
 void drawWatchMark();

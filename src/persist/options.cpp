@@ -78,7 +78,7 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
 }
 
 PlayOptions defaultOptions() {
-    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow, false, ""};
+    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingByArt, true, 1, TouchFollow, false, ""};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.
@@ -167,6 +167,8 @@ bool writeOptions(FILE* file, const PlayOptions* o) {
     for (int32_t field = 0; field < Fields; field++) {
         const OptionLine* line = &lines[field];
         int32_t value = fieldValue(o, field);
+        // A scaling left to the art is no choice, and is written as none.
+        if (field == FieldScaling && value == ScalingByArt) continue;
         if (field == FieldServer) {
             if (o->server[0]) written = std::fprintf(file, "%s %s\n", line->key, o->server) > 0 && written;
         } else if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;

@@ -9,6 +9,8 @@ enum { ServerBytes = 256 }; // a score server's address, NUL included
 enum Scaling : int32_t {
     ScalingSharp, // whole steps only, so every art pixel stays the same size
     ScalingFill,  // the largest 4:3 picture the screen holds
+    ScalingByArt, // none chosen yet: fill with the remastered art, sharp with the classic; options.txt
+                  // then has no scaling line, so a choice saved before is never taken for this
 };
 
 // What a finger does in play.

@@ -34,7 +34,8 @@ static uint64_t carefulInput(const Game& g) {
 
 uint64_t nextInput(Player* p, const Game& g) {
     if (p->rng() % 24 == 0) {
-        bool lapse = p->rng() % 8 == 0;
+        // The draw is made even when steady, so every other player keeps its sequence.
+        bool lapse = p->rng() % 8 == 0 && !p->steady;
         p->mode = p->careful && !lapse ? 7 : static_cast<int>(p->rng() % 7);
         p->mouseX = static_cast<float>(static_cast<int>(p->rng() % 700) - 100);
     }
@@ -53,8 +54,14 @@ uint64_t nextInput(Player* p, const Game& g) {
 
 void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
                          int32_t mostSteps) {
-    begin(game, true, seed);
+    recordAutopilotRun(p, game, recording, seed, shipModel, 1, mostSteps);
+}
+
+void recordAutopilotRun(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel, int32_t wave,
+                        int32_t mostSteps) {
+    beginAt(game, true, seed, wave);
     startRecording(recording, seed, true, shipModel);
+    if (wave > 1) recordPractice(recording, wave);
     while (recording->active && recording->steps < mostSteps) {
         uint64_t word = nextInput(p, *game);
         step(game, word);

@@ -17,6 +17,7 @@ struct Player {
     int mode = 0;
     float mouseX = 256.0f;
     bool careful = false;
+    bool steady = false; // careful without the lapses: the attract mode's demos, which never overheat
 };
 
 // The input word of the next step for the game as it stands.
@@ -25,3 +26,6 @@ uint64_t nextInput(Player* p, const Game& g);
 // ends or has made mostSteps steps; a game still running then is left. The records are the caller's.
 void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
                          int32_t mostSteps);
+// The same begun at wave 1..14; past the first it is recorded as a practice run from there.
+void recordAutopilotRun(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel, int32_t wave,
+                        int32_t mostSteps);

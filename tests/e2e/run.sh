@@ -64,9 +64,9 @@ cp "$replay" "$home/changed.vmr"
 printf '\x5a' | dd of="$home/changed.vmr" bs=1 seek=60 conv=notrunc 2> /dev/null
 "$game" --verify-replay "$home/changed.vmr" 2> /dev/null && fail "a changed replay still verifies"
 
-# REPLAY mark: the menu's gold near the top of the play screen.
+# REPLAY mark: the menu's gold at the right end of the play screen's bottom line.
 marked() {
-  showing 20 255 223 100 150 22 212 14
+  showing 20 255 223 100 330 362 170 18
 }
 start --mute
 keys Down Down Return

@@ -18,7 +18,7 @@ static void check(const PlayOptions& o) {
     }
     expect(o.musicVolume >= 0 && o.musicVolume <= VolumeSteps, "music volume");
     expect(o.effectsVolume >= 0 && o.effectsVolume <= VolumeSteps, "effects volume");
-    expect(o.scaling == ScalingSharp || o.scaling == ScalingFill, "scaling");
+    expect(o.scaling == ScalingSharp || o.scaling == ScalingFill || o.scaling == ScalingByArt, "scaling");
     expect(o.reachedWave >= 1 && o.reachedWave <= 14, "furthest wave");
     expect(o.touch == TouchFollow || o.touch == TouchButtons, "touch control");
     expect(std::memchr(o.server, 0, sizeof o.server) != nullptr, "a server address without its end");

@@ -1,4 +1,4 @@
-// Records the attract mode's demo run: the careful autopilot plays a fixed seed for a minute and
+// Records the attract mode's demo run: the steady autopilot plays a fixed seed for a minute and
 // a half, so every build makes the same file. Usage: magpie-demo OUTPUT-FOLDER/
 #include <cstdio>
 
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     Player player;
     player.rng.seed(DemoSeed);
     player.careful = true;
+    player.steady = true;
     recordAutopilotGame(&player, &game, &recording, DemoSeed, 0, DemoSteps);
     if (!saveReplay(argv[1], "demo.vmr", &recording, MAGPIE_VERSION)) {
         std::fprintf(stderr, "magpie-demo: cannot write %sdemo.vmr\n", argv[1]);
