@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/controls.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "replay/replay_store.h"
@@ -107,5 +108,9 @@ void drawWatchMark() {
                   w->speed);
     centred(26, line, 1, 255, 223, 100);
     if (w->paused) centred(186, message(a.activeLanguage, MsgPaused), 1, 255, 230, 119);
-    if (!w->attract) centred(38, message(a.activeLanguage, MsgReplayKeys), 1, 173, 174, 231);
+    if (w->attract) return;
+    char pause[64];
+    controlNames(ControlPause, pause, sizeof pause);
+    std::snprintf(line, sizeof line, message(a.activeLanguage, MsgReplayBoundKeys), pause);
+    centred(38, line, 1, 173, 174, 231);
 }
