@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/synth.h"
+#include "frontend/controls_screen.h"
 #include "frontend/layout.h"
 #include "frontend/scene_change.h"
 #include "frontend/screens.h"
@@ -28,7 +29,8 @@ TEST(MouseItem, BandsIncludeBothEdges) {
         {ScenePrefs, 425, 84, 0},   {ScenePrefs, 425, 85, 1},   {ScenePrefs, 426, 85, -1},
         {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, 11},  {ScenePrefs, 200, 348, 11},
         {ScenePrefs, 200, 349, -1}, {ScenePrefs, 200, 60, -1},   {SceneOptions, 200, 61, 0},
-        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, 6}, {SceneOptions, 200, 229, -1},
+        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, 6}, {SceneOptions, 200, 229, 7},
+        {SceneOptions, 200, 253, -1}, {SceneControls, 200, 301, 10}, {SceneControls, 200, 325, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
@@ -67,7 +69,8 @@ TEST_F(MenuBars, EveryDrawnBarSelectsItsItem) {
         void (*drawScreen)();
     } screens[] = {{SceneTitle, TitleItems, drawTitle},
                    {ScenePrefs, PrefsRows, drawPrefs},
-                   {SceneOptions, OptionsRows, drawOptions}};
+                   {SceneOptions, OptionsRows, drawOptions},
+                   {SceneControls, ControlsRows, drawControls}};
     for (const auto& s : screens) {
         for (int32_t item = 0; item < s.items; item++) {
             SCOPED_TRACE(::testing::Message() << "scene " << s.scene << " item " << item);
@@ -264,6 +267,7 @@ TEST_F(Menu, EscapeOnEachMenuScreen) {
     } cases[] = {
         {SceneTitle, SceneTitle, true},  {SceneHall, SceneTitle, false}, {SceneHelp, SceneTitle, false},
         {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false}, {SceneOptions, ScenePrefs, false},
+        {SceneControls, SceneOptions, false},
     };
     for (const Case& c : cases) {
         changeScene(c.from);
