@@ -7,6 +7,7 @@
 
 #include "fuzz/harness.h"
 #include "persist/options.h"
+#include "persist/settings_types.h"
 
 static void check(const PlayOptions& o) {
     // A bool's byte other than 0 or 1 is undefined; look at the bytes themselves.
@@ -21,6 +22,9 @@ static void check(const PlayOptions& o) {
     expect(o.scaling == ScalingSharp || o.scaling == ScalingFill, "scaling");
     expect(o.reachedWave >= 1 && o.reachedWave <= 14, "furthest wave");
     expect(o.touch == TouchFollow || o.touch == TouchButtons, "touch control");
+    for (const auto& keys : o.keys)
+        for (int32_t key : keys) expect(key >= 0 && key < ScancodeEnd, "a key past the scancodes");
+    for (int32_t input : o.padInputs) expect(input >= 0 && input < PadInputs, "a pad input past the triggers");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -48,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::free(text);
     bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
                 read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
-                read.reachedWave == again.reachedWave && read.touch == again.touch;
+                read.reachedWave == again.reachedWave && read.touch == again.touch &&
+                std::memcmp(read.keys, again.keys, sizeof read.keys) == 0 &&
+                std::memcmp(read.padInputs, again.padInputs, sizeof read.padInputs) == 0;
     expect(same, "writing and reading again changes the options");
     return 0;
 }
