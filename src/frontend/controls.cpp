@@ -21,22 +21,26 @@ static bool inArcade(int32_t control, int32_t slot) { return slot == 0 && contro
 
 int32_t boundKey(int32_t control, int32_t slot) { return *keySlot(control, slot); }
 
-// Every keyboard slot in the order in which a key shared by two of them is taken: the first keys,
-// arcade.txt's three before the others, then the second keys. Visits until visit says stop.
-template <typename Visit> static void eachKeySlot(Visit visit) {
-    for (int32_t slot = 0; slot < KeySlots; slot++)
-        for (int32_t control = 0; control < KeyControls; control++)
-            if (!visit(control, slot)) return;
+// The keyboard's slots ranked in the order in which a key shared by two of them is taken: the first
+// keys, arcade.txt's three before the others, then the second keys.
+enum { KeyRanks = KeyControls * KeySlots };
+
+static int32_t rankedControl(int32_t rank) { return rank % KeyControls; }
+
+static int32_t rankedSlot(int32_t rank) { return rank / KeyControls; }
+
+static int32_t* rankedKey(int32_t rank) { return keySlot(rankedControl(rank), rankedSlot(rank)); }
+
+// The rank of the first slot that holds the key, or -1.
+static int32_t firstRankOf(int32_t scancode) {
+    for (int32_t rank = 0; rank < KeyRanks; rank++)
+        if (*rankedKey(rank) == scancode) return rank;
+    return -1;
 }
 
 int32_t keyControl(int32_t scancode) {
-    int32_t found = -1;
-    if (!validScancode(scancode)) return found;
-    eachKeySlot([&](int32_t control, int32_t slot) {
-        if (boundKey(control, slot) == scancode) found = control;
-        return found < 0;
-    });
-    return found;
+    int32_t rank = validScancode(scancode) ? firstRankOf(scancode) : -1;
+    return rank < 0 ? -1 : rankedControl(rank);
 }
 
 bool controlHeld(int32_t control) {
@@ -58,17 +62,11 @@ bool bindKey(int32_t control, int32_t slot, int32_t scancode) {
     int32_t old = *mine;
     if (old == scancode) return true;
     // The bindings never share a key (settleControls), so at most one other slot holds it.
-    int32_t* other = nullptr;
-    bool otherInArcade = false;
-    eachKeySlot([&](int32_t c, int32_t s) {
-        if (boundKey(c, s) != scancode) return true;
-        other = keySlot(c, s);
-        otherInArcade = inArcade(c, s);
-        return false;
-    });
+    int32_t rank = firstRankOf(scancode);
+    bool otherInArcade = rank >= 0 && inArcade(rankedControl(rank), rankedSlot(rank));
     // arcade.txt needs a key for each of its three.
     if (otherInArcade && old == 0) return false;
-    if (other) *other = old;
+    if (rank >= 0) *rankedKey(rank) = old;
     *mine = scancode;
     if (inArcade(control, slot) || otherInArcade) save();
     saveOptions();
@@ -98,14 +96,10 @@ void resetControls() {
 
 void settleControls() {
     // The first slot that holds a key keeps it; arcade.txt's three come first and always keep theirs.
-    bool seen[ScancodeEnd] = {};
-    eachKeySlot([&](int32_t control, int32_t slot) {
-        int32_t* key = keySlot(control, slot);
-        if (!validScancode(*key)) return true;
-        if (seen[*key]) *key = 0;
-        else seen[*key] = true;
-        return true;
-    });
+    for (int32_t rank = 0; rank < KeyRanks; rank++) {
+        int32_t* key = rankedKey(rank);
+        if (validScancode(*key) && firstRankOf(*key) != rank) *key = 0;
+    }
     const int32_t* pads = a.options.padInputs;
     for (int32_t i = 0; i < PadControls; i++)
         for (int32_t j = i + 1; j < PadControls; j++)
