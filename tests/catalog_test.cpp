@@ -35,10 +35,16 @@ TEST_F(Catalog, EveryCellIsDrawableCapitalisedAndFitsItsPlace) {
             SCOPED_TRACE("language " + std::to_string(language) + " row " + std::to_string(row));
             const std::string cell = message(language, row);
             EXPECT_FALSE(cell.empty());
+            // The wave's number, and the names of the keys bound, are put in by the screens.
+            size_t numbers = row == MsgPrepareForWave ? 1 : 0;
+            size_t names = row == MsgHelpBoundKeys ? 3 : row == MsgHelpBoundPause ? 2 : row == MsgReplayBoundKeys ? 1 : 0;
             std::string placeholderFree = cell;
-            if (row == 47) placeholderFree.erase(placeholderFree.find("%d"), 2);
-            EXPECT_EQ(count(cell, "%"), row == 47 ? 1u : 0u) << cell;
-            EXPECT_EQ(count(cell, "%d"), row == 47 ? 1u : 0u) << cell;
+            for (const char* placeholder : {"%d", "%s"})
+                for (size_t at; (at = placeholderFree.find(placeholder)) != std::string::npos;)
+                    placeholderFree.erase(at, 2);
+            EXPECT_EQ(count(cell, "%"), numbers + names) << cell;
+            EXPECT_EQ(count(cell, "%d"), numbers) << cell;
+            EXPECT_EQ(count(cell, "%s"), names) << cell;
             const char* cursor = placeholderFree.c_str();
             while (uint32_t c = nextCodepoint(&cursor)) {
                 EXPECT_GE(glyphIndex(c), 0) << cell << " U+" << std::hex << c;
@@ -82,6 +88,7 @@ TEST_F(RendererTest, KeyNamesFromTheCatalogOrThePlatform) {
         {SDL_SCANCODE_BACKSPACE, "BACKSPACE", "RÜCKTASTE"}, {SDL_SCANCODE_SPACE, "SPACE", "LEERTASTE"},
         {SDL_SCANCODE_RIGHT, "RIGHT", "RECHTS"},          {SDL_SCANCODE_LEFT, "LEFT", "LINKS"},
         {SDL_SCANCODE_DOWN, "DOWN", "UNTEN"},             {SDL_SCANCODE_UP, "UP", "OBEN"},
+        {SDL_SCANCODE_ESCAPE, "ESC", "ESC"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(keyName(1, c.scancode), c.english) << c.scancode;

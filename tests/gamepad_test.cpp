@@ -15,104 +15,25 @@
 #include "frontend/scene_change.h"
 #include "frontend/name_entry.h"
 #include "frontend/screens.h"
+#include "persist/options.h"
 #include "shell/locate.h"
 #include "shell/tick.h"
 #include "support/input.h"
+#include "support/pad.h"
 #include "text/catalog.h"
-
-// Hands every queued platform event to the game, as the main loop does; polling also lets SDL
-// read the virtual controllers' new state.
-static void pump() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) event(&e);
-}
-
-static int32_t deviceIndexOf(SDL_JoystickID id) {
-    for (int32_t i = 0; i < SDL_NumJoysticks(); i++)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
-    return -1;
-}
-
-// A controller on SDL's virtual joystick driver, driven through the joystick layer, so the game
-// sees the same controller events a real one makes.
-struct VirtualPad {
-    SDL_Joystick* joystick = nullptr;
-    SDL_JoystickID id = -1;
-    int(SDLCALL* rumble)(void*, Uint16, Uint16) = nullptr; // set before attach: a pad that can rumble
-
-    void attach(SDL_JoystickType type = SDL_JOYSTICK_TYPE_GAMECONTROLLER) {
-        SDL_VirtualJoystickDesc desc = {};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = static_cast<Uint16>(type);
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Test Pad";
-        desc.Rumble = rumble;
-        int32_t index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        joystick = SDL_JoystickOpen(index);
-        ASSERT_NE(joystick, nullptr) << SDL_GetError();
-        id = SDL_JoystickInstanceID(joystick);
-        pump();
-    }
-    void detach() {
-        SDL_JoystickDetachVirtual(deviceIndexOf(id));
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        pump();
-    }
-    // With the buttons numbered as SDL's controller buttons, the automatic mapping is one to one.
-    void set(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
-        pump();
-    }
-    void tap(SDL_GameControllerButton button) {
-        set(button, true);
-        set(button, false);
-    }
-    void stick(SDL_GameControllerAxis axis, int16_t value) {
-        SDL_JoystickSetVirtualAxis(joystick, axis, value);
-        pump();
-    }
-};
-
-class Gamepad : public InputTest {
-protected:
-    VirtualPad pad;
-    void SetUp() override {
-        // The dummy video driver never has the focus that controller events otherwise wait for.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        InputTest::SetUp();
-        startPads(nullptr);
-        ASSERT_TRUE(SDL_WasInit(SDL_INIT_GAMECONTROLLER)) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (pad.joystick) pad.detach();
-        closePads();
-        InputTest::TearDown();
-    }
-    // A game begun from the title as NEW GAME does, moved on to play.
-    void play() {
-        changeScene(SceneTitle);
-        keyAction(SDL_SCANCODE_RETURN, true);
-        a.game.timer = 179;
-        tick();
-        ASSERT_EQ(a.game.scene, ScenePlay);
-    }
-};
 
 static bool has(uint64_t word, uint64_t bit) { return (word & bit) != 0; }
 
 TEST(PadMapping, ButtonsAndStickBecomeControls) {
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_A), PadFire);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_B), PadCancel);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_BACK), PadBack);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_START), PadStart);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_DPAD_UP), PadUp);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_X), 0u);
-    EXPECT_EQ(padControl(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), 0u);
+    a.options = defaultOptions();
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_A), PadAccept | PadFire);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_B), PadCancel);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_BACK), PadLeave);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_START), PadStart | PadPause);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_DPAD_UP), PadUp);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_X), 0u);
+    EXPECT_EQ(padControls(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), 0u);
+    EXPECT_EQ(padControls(PadTriggerRight), 0u);
 
     // A quarter of the travel pushes, under three sixteenths lets go, in between nothing changes.
     struct Case {
@@ -151,25 +72,25 @@ TEST_F(Gamepad, EachPressDoesWhatItsKeyDoesThere) {
         uint32_t control;
         int32_t key; // 0: the press changes nothing
     } cases[] = {
-        {ScenePlay, false, PadStart, SDL_SCANCODE_P},
-        {ScenePlay, false, PadBack, SDL_SCANCODE_ESCAPE},
+        {ScenePlay, false, PadStart | PadPause, SDL_SCANCODE_P},
+        {ScenePlay, false, PadLeave, SDL_SCANCODE_ESCAPE},
         {ScenePlay, false, PadCancel, 0},
         {ScenePlay, false, PadLeft, 0},
-        {ScenePause, false, PadStart, SDL_SCANCODE_P},
-        {ScenePause, false, PadFire, fire},
-        {SceneGameOver, false, PadFire, fire},
-        {SceneGameOver, false, PadStart, SDL_SCANCODE_RETURN},
+        {ScenePause, false, PadStart | PadPause, SDL_SCANCODE_P},
+        {ScenePause, false, PadAccept | PadFire, fire},
+        {SceneGameOver, false, PadAccept | PadFire, fire},
+        {SceneGameOver, false, PadStart | PadPause, SDL_SCANCODE_RETURN},
         {SceneGameOver, false, PadUp, 0},
-        {SceneNameEntry, false, PadStart, SDL_SCANCODE_RETURN},
-        {SceneNameEntry, false, PadBack, 0},
-        {SceneTitle, false, PadFire, SDL_SCANCODE_RETURN},
+        {SceneNameEntry, false, PadStart | PadPause, SDL_SCANCODE_RETURN},
+        {SceneNameEntry, false, PadLeave, 0},
+        {SceneTitle, false, PadAccept | PadFire, SDL_SCANCODE_RETURN},
         {SceneTitle, false, PadCancel, SDL_SCANCODE_ESCAPE},
-        {SceneTitle, false, PadBack, 0},
+        {SceneTitle, false, PadLeave, 0},
         {SceneTitle, false, PadDown, SDL_SCANCODE_DOWN},
         {ScenePrefs, false, PadRight, SDL_SCANCODE_RIGHT},
         {ScenePrefs, false, PadDown, SDL_SCANCODE_DOWN},
-        {ScenePrefs, false, PadFire, SDL_SCANCODE_RETURN},
-        {ScenePrefs, true, PadFire, 0},
+        {ScenePrefs, false, PadAccept | PadFire, SDL_SCANCODE_RETURN},
+        {ScenePrefs, true, PadAccept | PadFire, 0},
         {ScenePrefs, true, PadDown, 0},
         {ScenePrefs, true, PadCancel, SDL_SCANCODE_ESCAPE},
         {SceneHall, false, PadCancel, SDL_SCANCODE_ESCAPE},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/synth.h"
+#include "frontend/controls_screen.h"
 #include "frontend/layout.h"
 #include "frontend/menu_list.h"
 #include "frontend/scene_change.h"
@@ -36,6 +37,7 @@ TEST(MouseItem, BandsIncludeBothEdges) {
         {ScenePrefs, 200, prefsEnd, -1}, {ScenePrefs, 200, prefsTop - 3, -1},
         {SceneOptions, 200, optionsTop - 2, 0}, {SceneOptions, 200, optionsTop - 3, -1},
         {SceneOptions, 200, optionsEnd - 1, OptionsRows - 1}, {SceneOptions, 200, optionsEnd, -1},
+        {SceneControls, 200, 301, 10}, {SceneControls, 200, 325, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
@@ -90,7 +92,8 @@ TEST_F(MenuBars, EveryDrawnBarSelectsItsItem) {
         void (*drawScreen)();
     } screens[] = {{SceneTitle, TitleItems, drawTitle},
                    {ScenePrefs, PrefsRows, drawPrefs},
-                   {SceneOptions, OptionsRows, drawOptions}};
+                   {SceneOptions, OptionsRows, drawOptions},
+                   {SceneControls, ControlsRows, drawControls}};
     for (const auto& s : screens) {
         for (int32_t item = 0; item < s.items; item++) {
             SCOPED_TRACE(::testing::Message() << "scene " << s.scene << " item " << item);
@@ -287,6 +290,7 @@ TEST_F(Menu, EscapeOnEachMenuScreen) {
     } cases[] = {
         {SceneTitle, SceneTitle, true},  {SceneHall, SceneTitle, false}, {SceneHelp, SceneTitle, false},
         {ScenePrefs, SceneTitle, false}, {SceneAbout, ScenePrefs, false}, {SceneOptions, ScenePrefs, false},
+        {SceneControls, SceneOptions, false},
     };
     for (const Case& c : cases) {
         changeScene(c.from);

@@ -15,11 +15,34 @@ namespace {
 class OptionsFile : public PrefFolderTest {};
 
 std::string describe(const PlayOptions& o) {
-    return "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) + " full " +
-           std::to_string(o.fullscreen) + " scaling " + std::to_string(o.scaling) + " rumble " +
-           std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " + std::to_string(o.touch) +
-           " online " + std::to_string(o.online) + " server " + o.server;
+    std::string text = "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) +
+                       " full " + std::to_string(o.fullscreen) + " scaling " + std::to_string(o.scaling) + " rumble " +
+                       std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " +
+                       std::to_string(o.touch) + " online " + std::to_string(o.online) + " server " + o.server + " keys";
+    for (const auto& keys : o.keys) text += " " + std::to_string(keys[0]) + "," + std::to_string(keys[1]);
+    text += " pads";
+    for (int32_t input : o.padInputs) text += " " + std::to_string(input);
+    return text;
 }
+
+// The options with these values and the default bindings.
+PlayOptions made(int32_t music, int32_t effects, bool fullscreen, int32_t scaling, bool rumble, int32_t reached,
+                 int32_t touch) {
+    PlayOptions o = defaultOptions();
+    o.musicVolume = music;
+    o.effectsVolume = effects;
+    o.fullscreen = fullscreen;
+    o.scaling = scaling;
+    o.rumble = rumble;
+    o.reachedWave = reached;
+    o.touch = touch;
+    return o;
+}
+
+// The bindings' lines as a new player has them.
+const std::string defaultBindingLines = "key-left-2 80\nkey-right-2 79\nkey-fire-2 0\nkey-pause 19\nkey-pause-2 0\n"
+                                        "key-leave 41\nkey-leave-2 0\nkey-fullscreen 68\nkey-fullscreen-2 0\n"
+                                        "pad-fire a\npad-pause start\npad-leave back\n";
 
 int lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -31,10 +54,13 @@ const std::string arcade = "VM3 0 1 1 2 4 7 44 3\n5000 7 ZOÉ\n120 2 ANONYMOUS\n
 
 TEST_F(OptionsFile, RoundTripsAndLeavesArcadeAlone) {
     writeBytes(path("arcade.txt"), arcade);
-    a.options = {3, 0, true, ScalingFill, false, 9, TouchButtons, true, "http://127.0.0.1:8070/"};
+    a.options = made(3, 0, true, ScalingFill, false, 9, TouchButtons);
+    a.options.online = true;
+    std::snprintf(a.options.server, sizeof a.options.server, "http://127.0.0.1:8070/");
     saveOptions();
-    EXPECT_EQ(readBytes(path("options.txt")), "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\n"
-                                              "reached 9\ntouch buttons\nonline 1\nserver http://127.0.0.1:8070/\n");
+    EXPECT_EQ(readBytes(path("options.txt")),
+              "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\ntouch buttons\n"
+              "online 1\nserver http://127.0.0.1:8070/\n" + defaultBindingLines);
     EXPECT_FALSE(fileExists(path("options.new")));
     PlayOptions saved = a.options;
     a.options = defaultOptions();
@@ -43,6 +69,26 @@ TEST_F(OptionsFile, RoundTripsAndLeavesArcadeAlone) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(describe(a.options), describe(saved));
     EXPECT_EQ(readBytes(path("arcade.txt")), arcade);
+}
+
+// Every binding but arcade.txt's three comes back as saved, the pad's by the names SDL's mappings use.
+TEST_F(OptionsFile, BindingsRoundTrip) {
+    a.options = defaultOptions();
+    a.options.keys[ControlLeft][1] = 4;       // A
+    a.options.keys[ControlPause][0] = 0;      // none
+    a.options.keys[ControlFullscreen][1] = 69; // F12
+    a.options.padInputs[ControlPadFire - KeyControls] = PadTriggerRight;
+    a.options.padInputs[ControlPadPause - KeyControls] = 3;
+    a.options.padInputs[ControlPadLeave - KeyControls] = 1;
+    saveOptions();
+    std::string text = readBytes(path("options.txt"));
+    for (const char* line : {"\nkey-left-2 4\n", "\nkey-pause 0\n", "\nkey-fullscreen-2 69\n", "\npad-fire righttrigger\n",
+                             "\npad-pause y\n", "\npad-leave b\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    PlayOptions saved = a.options;
+    a.options = defaultOptions();
+    loadOptions();
+    EXPECT_EQ(describe(a.options), describe(saved));
 }
 
 // Each damaged file gives the defaults for what it spoils, says so in one line, and the next save
@@ -67,6 +113,8 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         {"a server address with a blank", "VMOPTIONS 1\nmusic 4\nserver http://a b\n", musicFour},
         {"a server address with a control character", "VMOPTIONS 1\nmusic 4\nserver http://a\x01b\n", musicFour},
         {"a value with a tail", "VMOPTIONS 1\nmusic 4\nrumble 0 1\n", musicFour},
+        {"a pad input unknown", "VMOPTIONS 1\npad-fire trigger\nmusic 4\n", musicFour},
+        {"a key past the scancodes", "VMOPTIONS 1\nkey-pause 512\nmusic 4\n", musicFour},
         {"binary", "\x1f\x8b\x08\x00\xff\xff", defaults},
     };
     for (const Case& c : cases) {
@@ -74,7 +122,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         writeBytes(path("arcade.txt"), arcade); // a player's folder: its options were there
 
         if (c.bytes) writeBytes(path("options.txt"), c.bytes);
-        a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow, false, ""};
+        a.options = made(1, 2, true, ScalingFill, false, 5, TouchFollow);
         testing::internal::CaptureStderr();
         loadOptions();
         std::string said = testing::internal::GetCapturedStderr();
@@ -94,7 +142,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
 
 // A new player's folder holds neither file: the defaults, and nothing to say.
 TEST_F(OptionsFile, AFirstStartSaysNothing) {
-    a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow, false, ""};
+    a.options = made(1, 2, true, ScalingFill, false, 5, TouchFollow);
     testing::internal::CaptureStderr();
     loadOptions();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -118,18 +166,22 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
         const char* bytes;
         PlayOptions want;
         const char* said;  // a part of the one line said at start, or none
-        const char* after; // the file after a save with the effects at 3; none: unchanged
+        std::string after; // the file after a save with the effects at 3; empty: unchanged
     } cases[] = {
         {"unknown keys of this version", "VMOPTIONS 1\nmusic 6\nsubtitles 1\nvibration 5\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\nsubtitles 1\nvibration 5\n"},
-        {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", nullptr},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+             defaultBindingLines + "subtitles 1\nvibration 5\n"},
+        {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", ""},
         {"a byte-order mark", "\xEF\xBB\xBFVMOPTIONS 1\r\nmusic 6\r\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+             defaultBindingLines},
         {"a version past any number", "VMOPTIONS 99999999999\nmusic 6\n", defaultOptions(), "damaged",
-         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+             defaultBindingLines},
         // A file without a scaling line leaves it to the art; one chosen before keeps its line.
         {"a saved choice of scaling", "VMOPTIONS 1\nmusic 6\nscaling sharp\n", sixSharp, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+             defaultBindingLines},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +197,7 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
         }
         a.options.effectsVolume = VolumeSteps;
         EXPECT_EQ(describe(a.options), describe(c.want));
-        EXPECT_EQ(readBytes(path("options.txt")), c.after ? c.after : c.bytes);
+        EXPECT_EQ(readBytes(path("options.txt")), c.after.empty() ? c.bytes : c.after);
     }
 }
 
@@ -180,7 +232,7 @@ TEST_F(OptionsFile, TheFurthestWaveOfEitherCopyStays) {
 TEST_F(OptionsFile, ArcadeKeepsItsFormat) {
     loadSettings();
     a.settings.hallOfFame[0] = {4321, 6, "MAGPIE"};
-    a.options = {0, 5, true, ScalingFill, false, 14, TouchFollow, false, ""};
+    a.options = made(0, 5, true, ScalingFill, false, 14, TouchFollow);
     save();
     saveOptions();
     EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n4321 6 MAGPIE\n");

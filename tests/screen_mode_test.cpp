@@ -3,6 +3,7 @@
 #include "frontend/fullscreen.h"
 #include "frontend/screen_table.h"
 #include "game/scene.h"
+#include "persist/options.h"
 #include "shell/cursor.h"
 #include "support/fixture.h"
 #include "support/input.h"
@@ -37,6 +38,7 @@ TEST_F(ScreenMode, CursorFollowsTheScene) {
 // F11 in any scene, a key capture included, goes to desktop full screen with the picture scaled
 // by whole steps, and back to the window's own size with free scaling; nothing else changes.
 TEST_F(ScreenMode, F11TogglesDesktopFullScreen) {
+    a.options = defaultOptions(); // F11 is the full-screen key a new player has
     const int32_t scenes[] = {SceneTitle, ScenePlay, ScenePrefs};
     for (int32_t value : scenes) {
         a.game.scene = value;

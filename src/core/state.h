@@ -79,7 +79,8 @@ struct State {
     int32_t mouseX;       // last mouse position in logical pixels
     int32_t mouseY;
     int32_t menuCursor;   // highlighted menu item
-    int32_t rebinding;    // -1, or 0..2 while capturing the key for left, right or fire
+    int32_t rebinding;    // -1, or the row waiting for its key: 0..2 left, right, fire on the preferences, a Control on the CONTROLS page
+    int32_t controlSlot;  // the key of a CONTROLS row picked, 0 the first, 1 the second
     bool mouseDown;       // left button held
     bool quitRequested;   // ends the main loop
     bool confirmClear;    // CLEAR HIGH SCORES armed for a second activation

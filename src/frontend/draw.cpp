@@ -1,6 +1,7 @@
 #include "frontend/draw.h"
 
 #include "core/state.h"
+#include "frontend/controls_screen.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
 #include "frontend/options_screen.h"
@@ -60,6 +61,7 @@ static void content(const ScreenRow* row) {
     case ScreenHyperspace: drawHyperspace(); return;
     case ScreenPlay: drawPlay(); return;
     case ScreenOptions: drawOptions(); return;
+    case ScreenControls: drawControls(); return;
     }
 }
 

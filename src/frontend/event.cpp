@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "frontend/attract.h"
+#include "frontend/controls.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "frontend/key_actions.h"
@@ -16,7 +17,7 @@
 #include "game/scene.h"
 #include "text/language.h"
 
-static int32_t fireKey() { return a.settings.bindings[BindFire]; }
+static bool fireKey(int32_t sc) { return keyControl(sc) == ControlFire; }
 
 static void focusLost() {
     a.mouseDown = false;
@@ -30,7 +31,8 @@ static void focusLost() {
 
 void keyAction(int32_t sc, bool alt) {
     if (a.game.scene == ScenePrefs && a.rebinding >= 0) captureKey(sc);
-    else screenAction(keyActions(sc, fireKey()), alt);
+    else if (a.game.scene == SceneControls && a.rebinding >= 0) captureControlKey(sc);
+    else screenAction(keyActions(sc), alt);
 }
 
 static void keyDown(const SDL_KeyboardEvent* key) {
@@ -38,11 +40,12 @@ static void keyDown(const SDL_KeyboardEvent* key) {
     bool alt = (key->keysym.mod & KMOD_ALT) != 0;
     if (validScancode(sc)) a.keys[sc] = true;
     // A press latches fire even when it ends before the next tick.
-    if (a.game.scene == ScenePlay && !key->repeat && sc == fireKey()) a.firePressed = true;
-    if (a.game.scene == SceneNameEntry && sc == fireKey()) nameFireKey(key->repeat != 0);
+    if (a.game.scene == ScenePlay && !key->repeat && fireKey(sc)) a.firePressed = true;
+    if (a.game.scene == SceneNameEntry && fireKey(sc)) nameFireKey(key->repeat != 0);
     if (key->repeat) return;
-    // F11 belongs to the window in every scene, a key capture included.
-    if (sc == SDL_SCANCODE_F11) {
+    // The full-screen keys belong to the window in every scene, the preferences' key capture
+    // included; only the CONTROLS page's capture takes them, to bind them elsewhere.
+    if (keyControl(sc) == ControlFullscreen && !capturingKey()) {
         toggleFullscreen();
         return;
     }
@@ -52,7 +55,7 @@ static void keyDown(const SDL_KeyboardEvent* key) {
 static void keyUp(const SDL_KeyboardEvent* key) {
     int32_t sc = key->keysym.scancode;
     if (validScancode(sc)) a.keys[sc] = false;
-    if (sc == fireKey()) {
+    if (fireKey(sc)) {
         a.fireIntoName = false;
         a.dropText = false;
     }
@@ -76,12 +79,12 @@ static void mouseDown(const SDL_MouseButtonEvent* button) {
     screenClick(a.mouseX, a.mouseY, (SDL_GetModState() & KMOD_ALT) != 0);
 }
 
-// A key while watching: 1, 2 and 4 set the speed, F11 belongs to the window as ever, and the rest
-// are menu actions.
+// A key while watching: 1, 2 and 4 set the speed, the full-screen keys belong to the window as
+// ever, and the rest are menu actions.
 static void watchKeyDown(int32_t sc) {
-    if (sc == SDL_SCANCODE_F11) toggleFullscreen();
+    if (keyControl(sc) == ControlFullscreen) toggleFullscreen();
     else if (sc == SDL_SCANCODE_1 || sc == SDL_SCANCODE_2 || sc == SDL_SCANCODE_4) watchSpeed(sc - SDL_SCANCODE_1 + 1);
-    else watchAction(keyActions(sc, fireKey()));
+    else watchAction(keyActions(sc));
 }
 
 // While a run is watched the controls belong to the watcher; in the attract mode any key, button,
@@ -91,10 +94,6 @@ static bool watchEvent(const SDL_Event* e) {
     switch (e->type) {
     case SDL_KEYDOWN:
         if (!e->key.repeat) watchKeyDown(e->key.keysym.scancode);
-        return true;
-    case SDL_CONTROLLERBUTTONDOWN:
-        if (a.replays.watch.attract) stopWatching();
-        else watchAction(padActions(padControl(e->cbutton.button)));
         return true;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:

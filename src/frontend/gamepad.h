@@ -23,11 +23,12 @@ uint32_t padHeld();
 // cannot rumble.
 void padRumble(uint32_t sounds);
 
-// The control of an SDL controller button, or 0 for buttons the game does not use.
-uint32_t padControl(int32_t button);
+// The controls a pad input (an SDL controller button, or PadTriggerLeft or PadTriggerRight) stands
+// for: its fixed meaning, and fire, pause or leave when it is bound to one.
+uint32_t padControls(int32_t input);
 // The directions of one stick axis (0 x, 1 y) at value, given the ones held before: pushed past
 // a quarter of the travel to hold, let back under three sixteenths to release.
 uint32_t stickDirections(uint32_t held, int32_t axis, int32_t value);
-// The MenuAction bits a fresh press of a pad control stands for: A chooses, fires and takes a
-// letter, B backs out and erases, Start chooses and pauses, Back leaves the game.
-uint32_t padActions(uint32_t control);
+// The MenuAction bits a fresh press of pad controls stands for: A chooses and takes a letter, B
+// backs out and erases, Start chooses; the bound fire, pause and leave do those.
+uint32_t padActions(uint32_t controls);

@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "core/state.h"
+#include "frontend/controls.h"
 #include "frontend/credit.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
 #include "frontend/scene_change.h"
 #include "frontend/vignettes.h"
 #include "game/scene.h"
+#include "persist/options_types.h"
 #include "text/catalog.h"
 
 static void heading(const char* line) {
@@ -23,12 +25,32 @@ static void footer() {
     centred(347, message(a.activeLanguage, MsgGoBack), 1, 255, 220, 113);
 }
 
+// The lines that name keys name the ones bound.
+static void keysLine(int32_t y) {
+    char left[64], right[64], fire[64], line[256];
+    controlNames(ControlLeft, left, sizeof left);
+    controlNames(ControlRight, right, sizeof right);
+    controlNames(ControlFire, fire, sizeof fire);
+    std::snprintf(line, sizeof line, message(a.activeLanguage, MsgHelpBoundKeys), left, right, fire);
+    body(y, line);
+}
+
+static void pauseLine(int32_t y) {
+    char pause[64], leave[64], line[256];
+    controlNames(ControlPause, pause, sizeof pause);
+    controlNames(ControlLeave, leave, sizeof leave);
+    std::snprintf(line, sizeof line, message(a.activeLanguage, MsgHelpBoundPause), pause, leave);
+    body(y, line);
+}
+
 void drawHelp() {
     // Two groups: the controls, then advice after a wider gap.
-    static const int32_t rows[7][2] = {{MsgHelpMouse, 110}, {MsgHelpKeys, 137},  {MsgHelpPause, 164},    {MsgHelpSkip, 191},
-                                       {MsgHelpShots, 235}, {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
+    static const int32_t rows[5][2] = {{MsgHelpMouse, 110}, {MsgHelpSkip, 191}, {MsgHelpShots, 235},
+                                       {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
     heading(message(a.activeLanguage, MsgHowToPlay));
     for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
+    keysLine(137);
+    pauseLine(164);
     drawHelpArt();
     footer();
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "persist/options_types.h"
+
 // Items of the title menu, top to bottom.
 enum TitleItem : int32_t {
     TitleNewGame,
@@ -39,8 +41,16 @@ enum OptionsRow : int32_t {
     OptionsRumble,
     OptionsTouch,
     OptionsOnline,
+    OptionsControls, // leads to the CONTROLS page below
     OptionsBack,
     OptionsRows,
+};
+
+// Rows of the CONTROLS page, drawn where the preferences list draws its rows: one per Control, then these.
+enum ControlsRow : int32_t {
+    ControlsReset = Controls,
+    ControlsBack,
+    ControlsRows,
 };
 
 enum : int32_t {
@@ -59,6 +69,9 @@ enum : int32_t {
     PrefsRowStep = 24,
     ListTop = 55,    // the first bar starts here at the highest, below the heading
     ListBottom = 340, // and the last ends here at the lowest, clear of the footer at 350
+    // The CONTROLS page's keys: a row's first key at this x, its second at the next.
+    ControlsFirstKeyX = 236,
+    ControlsSecondKeyX = 330,
     // The mouse's band of an item starts this far above its bar and is one row step high.
     BandAbove = 2,
     // How far the bands reach left and right of the bars.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "frontend/controls.h"
 #include "frontend/menu_action.h"
 #include "frontend/runs.h"
 #include "frontend/scene_change.h"
@@ -35,8 +36,7 @@ void completeRun() {
     if (qualifies(a.game.score) && !practiceRun()) {
         a.typedName[0] = 0;
         a.wheelLetter = 0;
-        int32_t fire = a.settings.bindings[BindFire];
-        a.fireIntoName = validScancode(fire) && a.keys[fire];
+        a.fireIntoName = controlHeld(ControlFire);
         a.dropText = false;
         SDL_StartTextInput();
         changeScene(SceneNameEntry);

@@ -7,6 +7,7 @@
 
 #include "audio/sounds.h"
 #include "core/state.h"
+#include "frontend/controls_screen.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "frontend/layout.h"
@@ -22,7 +23,8 @@
 #include "text/font.h"
 
 static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen, MsgScaling,
-                                            MsgRumble,      MsgTouch,         MsgOnlineHall, MsgBack};
+                                            MsgRumble,      MsgTouch,         MsgOnlineHall, MsgControls,
+                                            MsgBack};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -107,6 +109,7 @@ void chooseOption(int32_t row, int32_t step) {
         o->online = !o->online;
         startOnline();
         break;
+    case OptionsControls: openControls(); return;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }
@@ -117,7 +120,7 @@ void optionsAction(uint32_t actions) {
     if (actions & ActionBack) leaveOptions();
     else if (actions & (ActionUp | ActionDown)) moveListCursor(OptionsRows, actions & ActionUp ? -1 : 1);
     else if (actions & ActionChoose) chooseOption(a.menuCursor, 0);
-    else if ((actions & (ActionLeft | ActionRight)) && a.menuCursor != OptionsBack)
+    else if ((actions & (ActionLeft | ActionRight)) && a.menuCursor != OptionsBack && a.menuCursor != OptionsControls)
         chooseOption(a.menuCursor, actions & ActionLeft ? -1 : 1);
 }
 

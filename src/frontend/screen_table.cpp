@@ -18,6 +18,7 @@ static const ScreenRow rows[] = {
     {false, false, BoxGameOver, StarsByTimer, ScreenPlay, "game"},
     {true, false, BoxNameEntry, StarsByTimer, ScreenPlay, "game"},
     {true, true, BoxNone, StarsByTimer, ScreenOptions, "options-more"},
+    {true, true, BoxNone, StarsByTimer, ScreenControls, "controls"},
 };
 static_assert(sizeof rows / sizeof rows[0] == Scenes, "one row per scene");
 

@@ -14,6 +14,7 @@ enum SceneScreen : int32_t {
     ScreenHyperspace,
     ScreenPlay, // the play field under the scene's message box
     ScreenOptions,
+    ScreenControls,
 };
 
 // The message box the play screen lays over the field.

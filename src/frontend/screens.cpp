@@ -1,6 +1,7 @@
 #include "frontend/screens.h"
 
 #include "core/state.h"
+#include "frontend/controls_screen.h"
 #include "frontend/hall_screen.h"
 #include "frontend/info_screen.h"
 #include "frontend/layout.h"
@@ -27,6 +28,7 @@ void screenAction(uint32_t actions, bool alt) {
     case SceneGameOver: gameOverAction(actions); return;
     case SceneNameEntry: nameAction(actions); return;
     case SceneOptions: optionsAction(actions); return;
+    case SceneControls: controlsAction(actions); return;
     case Scenes: return;
     }
 }
@@ -36,6 +38,7 @@ int32_t mouseItem(int32_t scene, int32_t x, int32_t y) {
     case SceneTitle: return titleItemAt(x, y);
     case ScenePrefs: return prefsItemAt(PrefsRows, x, y);
     case SceneOptions: return prefsItemAt(OptionsRows, x, y);
+    case SceneControls: return prefsItemAt(ControlsRows, x, y);
     case SceneHall:
     case SceneHelp:
     case SceneAbout:
@@ -55,6 +58,7 @@ void screenPoint(int32_t x, int32_t y) {
     // A key capture keeps its row lit wherever the pointer goes.
     if (a.rebinding != -1) return;
     if (a.game.scene == SceneHall) hallPoint(x, y);
+    else if (a.game.scene == SceneControls) controlsPoint(x, y);
     else pointListItem(mouseItem(a.game.scene, x, y));
 }
 
@@ -80,6 +84,9 @@ void screenClick(int32_t x, int32_t y, bool alt) {
         return;
     case SceneOptions:
         if (!capturing()) optionsClick(x, y);
+        return;
+    case SceneControls:
+        if (!capturing()) controlsClick(x, y);
         return;
     case SceneHyperspace:
     case SceneWaveIntro:

@@ -14,6 +14,7 @@ static TouchPlace place() {
     case SceneHall:
     case ScenePrefs:
     case SceneOptions:
+    case SceneControls:
     case SceneHelp:
     case SceneAbout: return PlaceMenu;
     case SceneNameEntry: return PlaceNameEntry;

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "frontend/attract.h"
+#include "frontend/controls.h"
 #include "frontend/layout.h"
 #include "frontend/menu_action.h"
 #include "frontend/panel.h"
@@ -140,5 +141,8 @@ void drawWatchMark() {
         std::snprintf(line, sizeof line, "%s  %dX", message(a.activeLanguage, MsgReplay), w->speed);
     markAt(line, 255, 223, 100);
     if (w->paused) centred(186, message(a.activeLanguage, MsgPaused), 1, 255, 230, 119);
-    outlinedCentred(38, message(a.activeLanguage, MsgReplayKeys), 173, 174, 231);
+    char pause[64];
+    controlNames(ControlPause, pause, sizeof pause);
+    std::snprintf(line, sizeof line, message(a.activeLanguage, MsgReplayBoundKeys), pause);
+    outlinedCentred(38, line, 173, 174, 231);
 }

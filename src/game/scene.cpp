@@ -15,6 +15,7 @@ static const SceneRow rows[] = {
     {false, false}, // game over
     {false, false}, // name entry
     {false, false}, // options
+    {false, false}, // controls
 };
 static_assert(sizeof rows / sizeof rows[0] == Scenes, "one row per scene");
 

@@ -16,6 +16,7 @@ enum Scene : int32_t {
     SceneGameOver,
     SceneNameEntry,
     SceneOptions, // the options kept beside the preferences: volumes, full screen, rumble
+    SceneControls, // the keys and pad inputs of every action, reached from the options
     Scenes, // the number of scenes
 };
 

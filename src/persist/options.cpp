@@ -15,6 +15,12 @@ enum { OptionsVersion = 1 }; // the header's version this game writes and fully 
 
 static const char* const scalingWords[] = {"sharp", "fill", nullptr};
 static const char* const touchWords[] = {"follow", "buttons", nullptr};
+// A pad's inputs by the names SDL's controller mappings give them, in PadInput order.
+static const char* const padWords[] = {
+    "a",         "b",        "x",        "y",        "back",     "guide",       "start",        "leftstick",
+    "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1",
+    "paddle1",   "paddle2",  "paddle3",  "paddle4",  "touchpad", "lefttrigger", "righttrigger", nullptr};
+static_assert(sizeof padWords / sizeof padWords[0] == PadInputs + 1, "a name for every pad input");
 
 // One line of the file: its key, the field it sets and the values it takes. A field written as a
 // word takes the index of its word in `words`.
@@ -24,15 +30,35 @@ struct OptionLine {
     const char* const* words;
 };
 
+// The key bindings kept here: every keyboard action's keys but the first keys of arcade.txt's three.
+enum { KeyLines = KeyControls * KeySlots - Bindings };
+
+// The key lines and the pad lines follow the others, one field each, in the order of keyCell and Control.
 enum OptionField {
-    FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch, FieldOnline,
-    FieldServer, Fields
+    FieldMusic,
+    FieldEffects,
+    FieldFullscreen,
+    FieldScaling,
+    FieldRumble,
+    FieldReached,
+    FieldTouch,
+    FieldOnline,
+    FieldServer,
+    FieldKeys,
+    FieldPads = FieldKeys + KeyLines,
+    Fields = FieldPads + PadControls,
 };
 
 static const OptionLine lines[Fields] = {
     {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
     {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
     {"touch", 0, 1, touchWords},         {"online", 0, 1, nullptr},            {"server", 0, 0, nullptr},
+    {"key-left-2", 0, ScancodeEnd - 1, nullptr},       {"key-right-2", 0, ScancodeEnd - 1, nullptr},
+    {"key-fire-2", 0, ScancodeEnd - 1, nullptr},       {"key-pause", 0, ScancodeEnd - 1, nullptr},
+    {"key-pause-2", 0, ScancodeEnd - 1, nullptr},      {"key-leave", 0, ScancodeEnd - 1, nullptr},
+    {"key-leave-2", 0, ScancodeEnd - 1, nullptr},      {"key-fullscreen", 0, ScancodeEnd - 1, nullptr},
+    {"key-fullscreen-2", 0, ScancodeEnd - 1, nullptr}, {"pad-fire", 0, PadInputs - 1, padWords},
+    {"pad-pause", 0, PadInputs - 1, padWords},         {"pad-leave", 0, PadInputs - 1, padWords},
 };
 
 // The score server's address is the one line whose value is text: printable ASCII without blanks,
@@ -46,7 +72,38 @@ static bool serverText(const char* text, char* out) {
     return true;
 }
 
+struct KeyCell {
+    int32_t control, slot;
+};
+
+// The binding of key line k: the keyboard's cells in order, leaving out arcade.txt's three.
+static KeyCell keyCell(int32_t k) {
+    for (int32_t control = 0; control < KeyControls; control++)
+        for (int32_t slot = 0; slot < KeySlots; slot++) {
+            if (slot == 0 && control < Bindings) continue;
+            if (k-- == 0) return {control, slot};
+        }
+    return {0, 1};
+}
+
+// The value of a key or pad line, which follow the others.
+static int32_t bindingValue(const PlayOptions* o, int32_t field) {
+    if (field >= FieldPads) return o->padInputs[field - FieldPads];
+    KeyCell cell = keyCell(field - FieldKeys);
+    return o->keys[cell.control][cell.slot];
+}
+
+static void setBinding(PlayOptions* o, int32_t field, int32_t value) {
+    if (field >= FieldPads) {
+        o->padInputs[field - FieldPads] = value;
+        return;
+    }
+    KeyCell cell = keyCell(field - FieldKeys);
+    o->keys[cell.control][cell.slot] = value;
+}
+
 static int32_t fieldValue(const PlayOptions* o, int32_t field) {
+    if (field >= FieldKeys) return bindingValue(o, field);
     switch (static_cast<OptionField>(field)) {
     case FieldMusic: return o->musicVolume;
     case FieldEffects: return o->effectsVolume;
@@ -57,12 +114,18 @@ static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     case FieldTouch: return o->touch;
     case FieldOnline: return o->online ? 1 : 0;
     case FieldServer:
+    case FieldKeys:
+    case FieldPads:
     case Fields: break;
     }
     return 0;
 }
 
 static void setField(PlayOptions* o, int32_t field, int32_t value) {
+    if (field >= FieldKeys) {
+        setBinding(o, field, value);
+        return;
+    }
     switch (static_cast<OptionField>(field)) {
     case FieldMusic: o->musicVolume = value; break;
     case FieldEffects: o->effectsVolume = value; break;
@@ -73,12 +136,26 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
     case FieldTouch: o->touch = value; break;
     case FieldOnline: o->online = value != 0; break;
     case FieldServer:
+    case FieldKeys:
+    case FieldPads:
     case Fields: break;
     }
 }
 
 PlayOptions defaultOptions() {
-    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingByArt, true, 1, TouchFollow, false, ""};
+    // The keys and buttons the game had before they could be bound: the arrows steer beside Z and X,
+    // P pauses, Escape leaves, F11 switches the screen; A fires, Start pauses, Back leaves.
+    return PlayOptions{VolumeSteps,
+                       VolumeSteps,
+                       false,
+                       ScalingByArt,
+                       true,
+                       1,
+                       TouchFollow,
+                       false,
+                       "",
+                       {{0, 80}, {0, 79}, {0, 0}, {19, 0}, {41, 0}, {68, 0}},
+                       {0, 6, 4}};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.

@@ -19,6 +19,34 @@ enum TouchControl : int32_t {
     TouchButtons, // the ship follows the finger without firing; a drawn FIRE area fires
 };
 
+// The actions that can be bound, in the order of the CONTROLS page: the keyboard's, each on a first
+// and a second key, then the pad's, each on one button or trigger. The first keys of left, right and
+// fire are arcade.txt's bindings; every other binding is kept here.
+enum Control : int32_t {
+    ControlLeft,
+    ControlRight,
+    ControlFire,
+    ControlPause,
+    ControlLeave,
+    ControlFullscreen,
+    ControlPadFire,
+    ControlPadPause,
+    ControlPadLeave,
+    Controls,
+    KeyControls = ControlPadFire,        // the keyboard's come first
+    PadControls = Controls - KeyControls, // then the pad's
+};
+
+enum { KeySlots = 2 }; // a first and a second key for each keyboard action
+
+// A pad's input for a binding: SDL's controller buttons by number, then the two triggers.
+enum : int32_t {
+    PadButtonCount = 21,
+    PadTriggerLeft = PadButtonCount,
+    PadTriggerRight,
+    PadInputs,
+};
+
 struct PlayOptions {
     int32_t musicVolume;   // 0..VolumeSteps
     int32_t effectsVolume; // 0..VolumeSteps
@@ -29,4 +57,6 @@ struct PlayOptions {
     int32_t touch;         // TouchControl
     bool online;           // ONLINE HALL: seeds from the score server, runs sent to it, its board in the hall
     char server[ServerBytes]; // the score server's address ("http://host:port"); empty: none, so never online
+    int32_t keys[KeyControls][KeySlots]; // scancodes, 0 for none; [left, right, fire][0] stay 0: arcade.txt's bindings hold them
+    int32_t padInputs[PadControls];      // the pad's input of each pad action, by Control - KeyControls
 };

@@ -16,6 +16,8 @@ static const int32_t defaultBindings[Bindings] = {29, 27, 44}; // Z, X, Space
 // it is not a preferences file, and is not read line by line.
 static const long long MaxFileBytes = 16 << 20;
 
+int32_t defaultBinding(int32_t binding) { return defaultBindings[binding]; }
+
 static void setDefaults(Settings* s) {
     std::memset(s, 0, sizeof *s);
     s->mouseControl = true;

@@ -31,5 +31,7 @@ bool writeSettings(FILE* file);
 // its changes wait for the next save. Nothing is written when the lock cannot be made (a folder at its
 // name, for one), which is said.
 void save(int32_t lockSeconds = 1);
+// The key a new player has for a Binding.
+int32_t defaultBinding(int32_t binding);
 // Empties the hall of fame, in this copy and at the next save in the file.
 void clearHallOfFame();

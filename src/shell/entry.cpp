@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "core/version.h"
 #include "frontend/controller_db.h"
+#include "frontend/controls.h"
 #include "frontend/fullscreen.h"
 #include "frontend/gamepad.h"
 #include "game/scene.h"
@@ -95,6 +96,8 @@ static void readSaves(const Options* options) {
     }
     loadSettings();
     loadOptions();
+    // The two files are written apart, so a key may have gone to two actions between them.
+    settleControls();
     removeReplayLeftovers(a.prefPath);
     if (options->scoreServer && !setScoreServer(options->scoreServer))
         std::fprintf(stderr, "--score-server %s is not an address the options can keep: it is not used\n",

@@ -64,6 +64,8 @@ int runSmoke(const Options* options) {
         if (!show()) return 1;
         changeScene(SceneOptions);
         if (!show()) return 1;
+        changeScene(SceneControls);
+        if (!show()) return 1;
     }
     std::fputs("Rendered title and play; checked keyboard controls, six languages and System mode.\n", stdout);
     return 0;

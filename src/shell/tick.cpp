@@ -4,6 +4,7 @@
 
 #include "audio/sounds.h"
 #include "core/state.h"
+#include "frontend/controls.h"
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
 #include "frontend/runs.h"
@@ -15,22 +16,12 @@
 
 enum { GameOverTicks = 155 };
 
-static bool held(int32_t scancode) { return validScancode(scancode) && a.keys[scancode]; }
-
-// The arrow steers its own way unless it has been bound to one of the other two actions.
-static bool steering(int32_t action, int32_t arrow) {
-    const int32_t* b = a.settings.bindings;
-    if (held(b[action])) return true;
-    if (!held(arrow)) return false;
-    return b[action] == arrow || (b[(action + 1) % Bindings] != arrow && b[(action + 2) % Bindings] != arrow);
-}
-
 uint64_t readControls() {
     // The pad used last steers and fires as the keys do, through the same word, so its games
     // replay like any other.
     uint32_t pad = padHeld();
-    bool left = steering(BindLeft, SDL_SCANCODE_LEFT) || (pad & PadLeft);
-    bool right = steering(BindRight, SDL_SCANCODE_RIGHT) || (pad & PadRight);
+    bool left = controlHeld(ControlLeft) || (pad & PadLeft);
+    bool right = controlHeld(ControlRight) || (pad & PadRight);
     // A held key takes the ship back from the mouse until the mouse moves again.
     if (left || right) a.mouseSteering = false;
     // A finger on the field steers and fires whatever the control preference says.
@@ -41,7 +32,7 @@ uint64_t readControls() {
         // A latched press fires even if the key was held last tick or is already up again.
         fire = true;
     } else {
-        fire = held(a.settings.bindings[BindFire]) || (a.settings.mouseControl && a.mouseDown) || touchFires() || (pad & PadFire);
+        fire = controlHeld(ControlFire) || (a.settings.mouseControl && a.mouseDown) || touchFires() || (pad & PadFire);
     }
     a.firePressed = false;
     uint64_t bits = 0;

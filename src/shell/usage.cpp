@@ -49,6 +49,8 @@ static const char usageText[] =
     "  menus          arrow keys, Return or Space, or the mouse\n"
     "  full screen    F11 switches it on and off\n"
     "  practice       Left and Right on NEW GAME start at a wave reached before\n"
+    "  rebinding      CONTROLS in the options: two keys for each action, and the pad's fire,\n"
+    "                 pause and leave on any button or trigger (the defaults are given here)\n"
     "\n"
     "Game controller:\n"
     "  steer          D-pad or left stick\n"

@@ -212,6 +212,39 @@ static const char* const catalog[MessageRows][LanguageCount] = {
     {"MAGPIE", "PIE BAVARDE", "URRACA", "ELSTER", "PEGA", "GAZZA"},
     /* 108 */
     {"CROWN", "COURONNE", "CORONA", "KRONE", "COROA", "CORONA"},
+    /* 109 */ {"CONTROLS", "COMMANDES", "CONTROLES", "TASTENBELEGUNG", "CONTROLOS", "COMANDI"},
+    /* 110 */ {"PAUSE", "PAUSE", "PAUSA", "PAUSE", "PAUSA", "PAUSA"},
+    /* 111 */
+    {"LEAVE GAME", "QUITTER LA PARTIE", "SALIR DE LA PARTIDA", "SPIEL VERLASSEN", "SAIR DO JOGO",
+     "ESCI DALLA PARTITA"},
+    /* 112 */ {"PAD: FIRE", "MANETTE : TIR", "MANDO: DISPARO", "PAD: FEUER", "COMANDO: DISPARO", "PAD: SPARO"},
+    /* 113 */ {"PAD: PAUSE", "MANETTE : PAUSE", "MANDO: PAUSA", "PAD: PAUSE", "COMANDO: PAUSA", "PAD: PAUSA"},
+    /* 114 */
+    {"PAD: LEAVE GAME", "MANETTE : QUITTER", "MANDO: SALIR", "PAD: VERLASSEN", "COMANDO: SAIR", "PAD: ESCI"},
+    /* 115 */
+    {"RESET TO DEFAULTS", "VALEURS PAR DÉFAUT", "VALORES POR DEFECTO", "STANDARD WIEDERHERSTELLEN",
+     "REPOR PREDEFINIÇÕES", "RIPRISTINA PREDEFINITI"},
+    /* 116 */
+    {"PRESS A BUTTON...", "APPUIE SUR UN BOUTON", "PULSA UN BOTÓN", "KNOPF DRÜCKEN", "PRIME UM BOTÃO",
+     "PREMI UN PULSANTE"},
+    /* 117 */ {"ESC", "ÉCHAP", "ESC", "ESC", "ESC", "ESC"},
+    // The help screen's and the replay's lines with the keys bound in place of %s.
+    /* 118 */
+    {"%s %s TO MOVE / %s TO FIRE", "%s %s : DÉPLACER / %s : TIRER", "%s %s: MOVER / %s: DISPARAR",
+     "%s %s: BEWEGEN / %s: FEUERN", "%s %s: MOVER / %s: DISPARAR", "%s %s: MUOVI / %s: SPARA"},
+    /* 119 */
+    {"%s: PAUSE / FIRE: RESUME / %s: ABORT", "%s : PAUSE / TIR : REPRENDRE / %s : ABANDON",
+     "%s: PAUSA / DISPARO: SEGUIR / %s: SALIR", "%s: PAUSE / FEUER: WEITER / %s: ABBRUCH",
+     "%s: PAUSA / DISPARO: RETOMAR / %s: SAIR", "%s: PAUSA / SPARO: RIPRENDI / %s: ESCI"},
+    /* 120 */
+    {"1 2 4: SPEED   %s: PAUSE   ESC: BACK", "1 2 4 : VITESSE   %s : PAUSE   ÉCHAP : RETOUR",
+     "1 2 4: VELOCIDAD   %s: PAUSA   ESC: VOLVER", "1 2 4: TEMPO   %s: PAUSE   ESC: ZURÜCK",
+     "1 2 4: VELOCIDADE   %s: PAUSA   ESC: VOLTAR", "1 2 4: VELOCITÀ   %s: PAUSA   ESC: INDIETRO"},
+    /* 121 */
+    {"LEFT / RIGHT: FIRST OR SECOND KEY", "GAUCHE / DROITE : 1RE OU 2E TOUCHE", "IZQ. / DER.: PRIMERA O SEGUNDA TECLA",
+     "LINKS / RECHTS: ERSTE ODER ZWEITE TASTE", "ESQ. / DIR.: PRIMEIRA OU SEGUNDA TECLA",
+     "SINISTRA / DESTRA: PRIMO O SECONDO TASTO"},
+    /* 122 */ {"ESC TO CANCEL", "ÉCHAP : ANNULER", "ESC: CANCELAR", "ESC: ABBRECHEN", "ESC: CANCELAR", "ESC: ANNULLA"},
 };
 
 static const char* const languageNames[LanguageCount] = {"English",   "Français", "Español",
@@ -234,6 +267,7 @@ static int32_t keyRow(int32_t scancode) {
     case SDL_SCANCODE_LEFT: return MsgLeft;
     case SDL_SCANCODE_DOWN: return MsgKeyDown;
     case SDL_SCANCODE_UP: return MsgKeyUp;
+    case SDL_SCANCODE_ESCAPE: return MsgKeyEscape;
     }
     return -1;
 }

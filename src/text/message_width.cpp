@@ -8,7 +8,7 @@ int32_t maxMessageWidth(int32_t row) {
         return 180; // title-menu items
     case MsgRelease: return 120;     // the credit follows on the same line
     case MsgHallHeading: return 186; // at scale 2 inside its 372-pixel box
-    case MsgPrefsHeading: case MsgCredits: case MsgOptionsHeading: return 244; // headings at scale 2
+    case MsgPrefsHeading: case MsgCredits: case MsgOptionsHeading: case MsgControls: return 244; // headings at scale 2
     case MsgShipModel: case MsgSoundEffects: case MsgScreen: case MsgShipControl: case MsgFire: case MsgLanguage:
     case MsgClearHighScores: case MsgAboutGame: case MsgBack: case MsgMoreOptions: case MsgMusicVolume:
     case MsgEffectsVolume: case MsgFullScreen: case MsgScaling: case MsgRumble: case MsgTouch:
@@ -17,9 +17,13 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgOn: case MsgOff: case MsgColor: case MsgMouse: case MsgKeyboard: case MsgLeft: case MsgRight:
     case MsgSystem: case MsgConfirm: case MsgKeySpace: case MsgKeyEnter: case MsgKeyUp: case MsgKeyDown:
     case MsgKeyBackspace: case MsgSharp: case MsgFill: case MsgYes: case MsgNo: case MsgFollow: case MsgButtons:
+    case MsgKeyEscape:
         return 124; // values from x 300 end inside the bar at x 424
     case MsgGrayscale: return 121;  // the GRAYSCALE value
     case MsgPressAKey: return 130;  // key prompt; the French one reaches 2 pixels past the bar
+    case MsgPause: case MsgLeaveGame: case MsgPadFire: case MsgPadPause: case MsgPadLeave: case MsgPressAButton:
+        return 130; // CONTROLS labels from x 100 end by the first key at x 236, where the prompts stand
+    case MsgResetControls: return 200;
     case MsgOriginalBy: return 240; // the credit follows on the same line
     case MsgScore: case MsgWave: case MsgLives: return 72; // head-up display labels on one line with numbers
     case MsgLaserHeat: return 105;  // left of the heat gauge at x 126

@@ -7,6 +7,7 @@
 
 #include "fuzz/harness.h"
 #include "persist/options.h"
+#include "persist/settings_types.h"
 
 static void check(const PlayOptions& o) {
     // A bool's byte other than 0 or 1 is undefined; look at the bytes themselves.
@@ -23,6 +24,9 @@ static void check(const PlayOptions& o) {
     expect(o.touch == TouchFollow || o.touch == TouchButtons, "touch control");
     expect(std::memchr(o.server, 0, sizeof o.server) != nullptr, "a server address without its end");
     for (const char* c = o.server; *c; c++) expect(*c > ' ' && *c <= '~', "a server address with a blank or control character");
+    for (const auto& keys : o.keys)
+        for (int32_t key : keys) expect(key >= 0 && key < ScancodeEnd, "a key past the scancodes");
+    for (int32_t input : o.padInputs) expect(input >= 0 && input < PadInputs, "a pad input past the triggers");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -51,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
                 read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
                 read.reachedWave == again.reachedWave && read.touch == again.touch &&
-                read.online == again.online && std::strcmp(read.server, again.server) == 0;
+               read.online == again.online && std::strcmp(read.server, again.server) == 0 &&
+               std::memcmp(read.keys, again.keys, sizeof read.keys) == 0 &&
+               std::memcmp(read.padInputs, again.padInputs, sizeof read.padInputs) == 0;
     expect(same, "writing and reading again changes the options");
     return 0;
 }
