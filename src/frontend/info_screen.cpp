@@ -25,8 +25,9 @@ static void footer() {
 
 void drawHelp() {
     // Two groups: the controls, then advice after a wider gap.
-    static const int32_t rows[7][2] = {{MsgHelpMouse, 110}, {MsgHelpKeys, 137},  {MsgHelpPause, 164},    {MsgHelpSkip, 191},
-                                       {MsgHelpShots, 235}, {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
+    static const int32_t rows[8][2] = {{MsgHelpMouse, 110}, {MsgHelpKeys, 137},     {MsgHelpPause, 164},
+                                       {MsgHelpSkip, 191},  {MsgHelpShots, 235},    {MsgHelpCooling, 262},
+                                       {MsgHelpExtraShip, 289}, {MsgHelpAssisted, 316}};
     heading(message(a.activeLanguage, MsgHowToPlay));
     for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
     drawHelpArt();

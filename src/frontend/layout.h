@@ -38,6 +38,9 @@ enum OptionsRow : int32_t {
     OptionsScaling,
     OptionsRumble,
     OptionsTouch,
+    OptionsSpeed,
+    OptionsAutoFire,
+    OptionsFewerFlashes,
     OptionsBack,
     OptionsRows,
 };

@@ -20,8 +20,9 @@
 #include "text/catalog.h"
 #include "text/font.h"
 
-static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen,
-                                            MsgScaling,     MsgRumble,        MsgTouch, MsgBack};
+static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen, MsgScaling,
+                                            MsgRumble,      MsgTouch,         MsgGameSpeed,  MsgAutoFire,
+                                            MsgFewerFlashes, MsgBack};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -37,6 +38,9 @@ static const char* rowValue(int32_t row, char* buffer, size_t size) {
     case OptionsScaling: return said(o->scaling == ScalingFill ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
+    case OptionsSpeed: std::snprintf(buffer, size, "%d%%", 100 - 10 * o->slowSteps); return buffer;
+    case OptionsAutoFire: return said(o->autoFire ? MsgYes : MsgNo);
+    case OptionsFewerFlashes: return said(o->fewerFlashes ? MsgYes : MsgNo);
     }
     return "";
 }
@@ -68,6 +72,13 @@ static void changeVolume(int32_t* volume, int32_t step, bool music) {
     SDL_UnlockAudioDevice(a.audioDevice);
 }
 
+// Right raises the speed by a tenth and Left lowers it, each stopping at its end; Return goes down
+// from 100 % to 50 % and round again.
+static void changeSpeed(int32_t* slowSteps, int32_t step) {
+    if (step == 0) *slowSteps = *slowSteps < MostSlowSteps ? *slowSteps + 1 : 0;
+    else *slowSteps = std::clamp(*slowSteps - step, 0, int32_t{MostSlowSteps});
+}
+
 // Back to the preferences, on the row that leads to the options.
 static void leaveOptions() {
     changeScene(ScenePrefs);
@@ -89,6 +100,9 @@ void chooseOption(int32_t row, int32_t step) {
         padRumble(SoundExtraShip); // felt at once when switched on
         break;
     case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
+    case OptionsSpeed: changeSpeed(&o->slowSteps, step); break;
+    case OptionsAutoFire: o->autoFire = !o->autoFire; break;
+    case OptionsFewerFlashes: o->fewerFlashes = !o->fewerFlashes; break;
     case OptionsBack: leaveOptions(); return;
     case OptionsRows: return;
     }

@@ -9,8 +9,8 @@
 // with a line on the standard error unless quiet, when the file cannot be watched.
 bool startWatching(const char* path, const char* name, bool attract, bool quiet);
 // Whether the replay file at path is one this version can play as it was played: whole, readable
-// and recorded under the same rules.
-bool replayWatchable(const char* path);
+// and recorded under the same rules. The assists it was played with go to *assists when given.
+bool replayWatchable(const char* path, uint8_t* assists = nullptr);
 // One frame driver tick of watching: the next steps of the run, at the chosen speed.
 void watchTick();
 // A press while watching: Escape or a pad's B or Back leaves, P, the fire key, a pad's A or Start

@@ -15,6 +15,8 @@ enum { OptionsVersion = 1 }; // the header's version this game writes and fully 
 
 static const char* const scalingWords[] = {"sharp", "fill", nullptr};
 static const char* const touchWords[] = {"follow", "buttons", nullptr};
+// The game speed in per cent, by the tenths taken off it.
+static const char* const speedWords[] = {"100", "90", "80", "70", "60", "50", nullptr};
 
 // One line of the file: its key, the field it sets and the values it takes. A field written as a
 // word takes the index of its word in `words`.
@@ -24,12 +26,14 @@ struct OptionLine {
     const char* const* words;
 };
 
-enum OptionField { FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch, Fields };
+enum OptionField { FieldMusic, FieldEffects, FieldFullscreen, FieldScaling, FieldRumble, FieldReached, FieldTouch,
+                  FieldSpeed, FieldAutoFire, FieldFewerFlashes, Fields };
 
 static const OptionLine lines[Fields] = {
     {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
     {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
-    {"touch", 0, 1, touchWords},
+    {"touch", 0, 1, touchWords},         {"speed", 0, MostSlowSteps, speedWords},  {"autofire", 0, 1, nullptr},
+    {"fewerflashes", 0, 1, nullptr},
 };
 
 static int32_t fieldValue(const PlayOptions* o, int32_t field) {
@@ -41,6 +45,9 @@ static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     case FieldRumble: return o->rumble ? 1 : 0;
     case FieldReached: return o->reachedWave;
     case FieldTouch: return o->touch;
+    case FieldSpeed: return o->slowSteps;
+    case FieldAutoFire: return o->autoFire ? 1 : 0;
+    case FieldFewerFlashes: return o->fewerFlashes ? 1 : 0;
     case Fields: break;
     }
     return 0;
@@ -55,12 +62,15 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
     case FieldRumble: o->rumble = value != 0; break;
     case FieldReached: o->reachedWave = value; break;
     case FieldTouch: o->touch = value; break;
+    case FieldSpeed: o->slowSteps = value; break;
+    case FieldAutoFire: o->autoFire = value != 0; break;
+    case FieldFewerFlashes: o->fewerFlashes = value != 0; break;
     case Fields: break;
     }
 }
 
 PlayOptions defaultOptions() {
-    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow};
+    return PlayOptions{VolumeSteps, VolumeSteps, false, ScalingSharp, true, 1, TouchFollow, 0, false, false};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.

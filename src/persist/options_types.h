@@ -3,6 +3,7 @@
 #include <cstdint>
 
 enum { VolumeSteps = 10 }; // a volume runs from 0, silent, to VolumeSteps, full
+enum { MostSlowSteps = 5 }; // the slowest game speed takes this many tenths off: 50 %
 
 // How full screen fits the 4:3 picture to the screen.
 enum Scaling : int32_t {
@@ -24,4 +25,7 @@ struct PlayOptions {
     bool rumble;           // a pad that can rumble does on the ship's loss and on an extra ship
     int32_t reachedWave;   // the furthest wave a game has reached, where practice may start: 1..14
     int32_t touch;         // TouchControl
+    int32_t slowSteps;     // GAME SPEED: tenths taken off the 60 steps a second, 0 (100 %) .. MostSlowSteps (50 %)
+    bool autoFire;         // AUTO FIRE: held fire fires again as soon as the laser allows
+    bool fewerFlashes;     // FEWER FLASHES: no flash of the whole screen, no white peak in explosions
 };

@@ -9,6 +9,7 @@
 #include "frontend/event.h"
 #include "frontend/name_entry.h"
 #include "frontend/play_screen.h"
+#include "frontend/runs.h"
 #include "game/scene.h"
 #include "persist/options.h"
 #include "persist/settings.h"
@@ -18,7 +19,7 @@
 #include "shell/tick.h"
 
 bool runFrame(double elapsed) {
-    int ticks = takeTicks(&a.loop.seconds, elapsed);
+    int ticks = takeTicks(&a.loop.seconds, elapsed, runSpeedPercent());
     if (ticks == 0) return false;
     for (int i = 0; i < ticks; i++) tick();
     followCursor();

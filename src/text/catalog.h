@@ -94,6 +94,10 @@ enum Message : int32_t {
     MsgFollow,
     MsgButtons,
     MsgTouchName,
+    MsgGameSpeed,
+    MsgAutoFire,
+    MsgFewerFlashes,
+    MsgHelpAssisted,
     MessageRows,
 };
 
