@@ -17,7 +17,9 @@ class OptionsFile : public PrefFolderTest {};
 std::string describe(const PlayOptions& o) {
     return "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) + " full " +
            std::to_string(o.fullscreen) + " scaling " + std::to_string(o.scaling) + " rumble " +
-           std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " + std::to_string(o.touch);
+           std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " + std::to_string(o.touch) +
+           " slow " + std::to_string(o.slowSteps) + " auto fire " + std::to_string(o.autoFire) + " fewer flashes " +
+           std::to_string(o.fewerFlashes);
 }
 
 int lines(const std::string& text) {
@@ -30,10 +32,11 @@ const std::string arcade = "VM3 0 1 1 2 4 7 44 3\n5000 7 ZOÉ\n120 2 ANONYMOUS\n
 
 TEST_F(OptionsFile, RoundTripsAndLeavesArcadeAlone) {
     writeBytes(path("arcade.txt"), arcade);
-    a.options = {3, 0, true, ScalingFill, false, 9, TouchButtons};
+    a.options = {3, 0, true, ScalingFill, false, 9, TouchButtons, 5, true, true};
     saveOptions();
     EXPECT_EQ(readBytes(path("options.txt")),
-              "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\ntouch buttons\n");
+              "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\ntouch buttons\n"
+              "speed 50\nautofire 1\nfewerflashes 1\n");
     EXPECT_FALSE(fileExists(path("options.new")));
     PlayOptions saved = a.options;
     a.options = defaultOptions();
@@ -63,6 +66,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         {"a wave never reached", "VMOPTIONS 1\nmusic 4\nreached 15\n", musicFour},
         {"a scaling unknown", "VMOPTIONS 1\nscaling wide\nmusic 4\n", musicFour},
         {"a touch control unknown", "VMOPTIONS 1\ntouch swipe\nmusic 4\n", musicFour},
+        {"a game speed between the steps", "VMOPTIONS 1\nspeed 75\nmusic 4\n", musicFour},
         {"a value with a tail", "VMOPTIONS 1\nmusic 4\nrumble 0 1\n", musicFour},
         {"binary", "\x1f\x8b\x08\x00\xff\xff", defaults},
     };
@@ -71,7 +75,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         writeBytes(path("arcade.txt"), arcade); // a player's folder: its options were there
 
         if (c.bytes) writeBytes(path("options.txt"), c.bytes);
-        a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow};
+        a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow, 0, false, false};
         testing::internal::CaptureStderr();
         loadOptions();
         std::string said = testing::internal::GetCapturedStderr();
@@ -91,7 +95,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
 
 // A new player's folder holds neither file: the defaults, and nothing to say.
 TEST_F(OptionsFile, AFirstStartSaysNothing) {
-    a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow};
+    a.options = {1, 2, true, ScalingFill, false, 5, TouchFollow, 0, false, false};
     testing::internal::CaptureStderr();
     loadOptions();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -116,12 +120,12 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
         const char* after; // the file after a save with the effects at 3; none: unchanged
     } cases[] = {
         {"unknown keys of this version", "VMOPTIONS 1\nmusic 6\nsubtitles 1\nvibration 5\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nsubtitles 1\nvibration 5\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\nsubtitles 1\nvibration 5\n"},
         {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", nullptr},
         {"a byte-order mark", "\xEF\xBB\xBFVMOPTIONS 1\r\nmusic 6\r\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\n"},
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\n"},
         {"a version past any number", "VMOPTIONS 99999999999\nmusic 6\n", defaultOptions(), "damaged",
-         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\n"},
+         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +176,7 @@ TEST_F(OptionsFile, TheFurthestWaveOfEitherCopyStays) {
 TEST_F(OptionsFile, ArcadeKeepsItsFormat) {
     loadSettings();
     a.settings.hallOfFame[0] = {4321, 6, "MAGPIE"};
-    a.options = {0, 5, true, ScalingFill, false, 14, TouchFollow};
+    a.options = {0, 5, true, ScalingFill, false, 14, TouchFollow, 0, false, false};
     save();
     saveOptions();
     EXPECT_EQ(readBytes(path("arcade.txt")), "VM3 1 1 0 0 29 27 44 0\n4321 6 MAGPIE\n");

@@ -52,9 +52,10 @@ uint64_t nextInput(Player* p, const Game& g) {
 }
 
 void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
-                         int32_t mostSteps) {
+                         int32_t mostSteps, uint8_t assists) {
     begin(game, true, seed);
     startRecording(recording, seed, true, shipModel);
+    recordAssists(recording, assists);
     while (recording->active && recording->steps < mostSteps) {
         uint64_t word = nextInput(p, *game);
         step(game, word);

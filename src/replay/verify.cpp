@@ -29,6 +29,8 @@ Verdict verifyRun(const Recording* r, Game* game) {
     v.hash = checkpointHash(game, r);
     if (!v.badStep && v.hash != r->hashes[r->checkpoints - 1]) v.badStep = r->steps;
     // The flag says how the run ended; it shows on a board, so it must be the ending the play reached.
+    // The ship plays alike whatever it is and no board shows it: an unassisted run's is not proven, so
+    // that its format stays the one older releases read; an assisted run's hashes cover it.
     bool left = (r->flags & ReplayLeft) != 0;
     v.endingDiffers = left == (game->scene == SceneGameOver);
     v.proven = !v.badStep && v.score == r->score && v.wave == r->wave && !v.endingDiffers;

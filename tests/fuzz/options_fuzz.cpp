@@ -10,7 +10,7 @@
 
 static void check(const PlayOptions& o) {
     // A bool's byte other than 0 or 1 is undefined; look at the bytes themselves.
-    const bool* flags[] = {&o.fullscreen, &o.rumble};
+    const bool* flags[] = {&o.fullscreen, &o.rumble, &o.autoFire, &o.fewerFlashes};
     for (const bool* flag : flags) {
         uint8_t byte;
         std::memcpy(&byte, flag, 1);
@@ -21,6 +21,7 @@ static void check(const PlayOptions& o) {
     expect(o.scaling == ScalingSharp || o.scaling == ScalingFill, "scaling");
     expect(o.reachedWave >= 1 && o.reachedWave <= 14, "furthest wave");
     expect(o.touch == TouchFollow || o.touch == TouchButtons, "touch control");
+    expect(o.slowSteps >= 0 && o.slowSteps <= MostSlowSteps, "game speed");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::free(text);
     bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
                 read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
-                read.reachedWave == again.reachedWave && read.touch == again.touch;
+                read.reachedWave == again.reachedWave && read.touch == again.touch && read.slowSteps == again.slowSteps &&
+                read.autoFire == again.autoFire && read.fewerFlashes == again.fewerFlashes;
     expect(same, "writing and reading again changes the options");
     return 0;
 }
