@@ -46,7 +46,7 @@ static void pickMark(int32_t row, int32_t y) {
 
 // The sign after the name of a run played with assists, which the help screen explains.
 static void assistedSign(int32_t row, int32_t x, int32_t y, const char* name) {
-    if (a.replays.hallAssisted & (1u << row)) text(x + textWidth(name, 1) + 3, y, "*", 1, 255, 160, 90);
+    if (a.replays.hallAssisted & (1u << row)) text(x + textWidth(name, 1) + 3, y, "+", 1, 255, 160, 90);
 }
 
 static void hallRow(int32_t rank, const HighScore* entry) {
