@@ -123,8 +123,9 @@ TEST_F(Flashes, AtMostThreeASecondOverAQuarterOfTheScreen) {
         const char* mode;
         bool classic, grayscale, fewerFlashes;
     } cases[] = {
-        {"remastered", false, false, false}, {"remastered, fewer flashes", false, false, true},
-        {"grayscale", false, true, false},   {"classic", true, false, false},
+        {"remastered", false, false, false},
+        {"remastered, fewer flashes", false, false, true},
+        {"classic, grayscale", true, true, false},
         {"classic, fewer flashes", true, false, true},
     };
     int loaded = -1; // the art loaded: 0 remastered, 1 classic

@@ -28,7 +28,8 @@ TEST(MouseItem, BandsIncludeBothEdges) {
         {ScenePrefs, 425, 84, 0},   {ScenePrefs, 425, 85, 1},   {ScenePrefs, 426, 85, -1},
         {ScenePrefs, 200, 324, 10}, {ScenePrefs, 200, 325, 11},  {ScenePrefs, 200, 348, 11},
         {ScenePrefs, 200, 349, -1}, {ScenePrefs, 200, 60, -1},   {SceneOptions, 200, 61, 0},
-        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, 6}, {SceneOptions, 200, 229, -1},
+        {SceneOptions, 200, 181, 5}, {SceneOptions, 200, 205, 6}, {SceneOptions, 200, 277, 9},
+        {SceneOptions, 200, 300, 9}, {SceneOptions, 200, 301, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;
