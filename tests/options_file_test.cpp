@@ -18,7 +18,8 @@ std::string describe(const PlayOptions& o) {
     std::string text = "music " + std::to_string(o.musicVolume) + " effects " + std::to_string(o.effectsVolume) +
                        " full " + std::to_string(o.fullscreen) + " scaling " + std::to_string(o.scaling) + " rumble " +
                        std::to_string(o.rumble) + " reached " + std::to_string(o.reachedWave) + " touch " +
-                       std::to_string(o.touch) + " online " + std::to_string(o.online) + " server " + o.server + " keys";
+                       std::to_string(o.touch) + " slow " + std::to_string(o.slowSteps) +
+                       " auto fire " + std::to_string(o.autoFire) + " fewer flashes " + std::to_string(o.fewerFlashes) + " online " + std::to_string(o.online) + " server " + o.server + " keys";
     for (const auto& keys : o.keys) text += " " + std::to_string(keys[0]) + "," + std::to_string(keys[1]);
     text += " pads";
     for (int32_t input : o.padInputs) text += " " + std::to_string(input);
@@ -56,11 +57,13 @@ TEST_F(OptionsFile, RoundTripsAndLeavesArcadeAlone) {
     writeBytes(path("arcade.txt"), arcade);
     a.options = made(3, 0, true, ScalingFill, false, 9, TouchButtons);
     a.options.online = true;
+    a.options.slowSteps = 5;
+    a.options.autoFire = a.options.fewerFlashes = true;
     std::snprintf(a.options.server, sizeof a.options.server, "http://127.0.0.1:8070/");
     saveOptions();
     EXPECT_EQ(readBytes(path("options.txt")),
               "VMOPTIONS 1\nmusic 3\neffects 0\nfullscreen 1\nscaling fill\nrumble 0\nreached 9\ntouch buttons\n"
-              "online 1\nserver http://127.0.0.1:8070/\n" + defaultBindingLines);
+              "speed 50\nautofire 1\nfewerflashes 1\nonline 1\nserver http://127.0.0.1:8070/\n" + defaultBindingLines);
     EXPECT_FALSE(fileExists(path("options.new")));
     PlayOptions saved = a.options;
     a.options = defaultOptions();
@@ -112,6 +115,7 @@ TEST_F(OptionsFile, DamageMeansDefaultsAndOneLine) {
         {"a touch control unknown", "VMOPTIONS 1\ntouch swipe\nmusic 4\n", musicFour},
         {"a server address with a blank", "VMOPTIONS 1\nmusic 4\nserver http://a b\n", musicFour},
         {"a server address with a control character", "VMOPTIONS 1\nmusic 4\nserver http://a\x01b\n", musicFour},
+        {"a game speed between the steps", "VMOPTIONS 1\nspeed 75\nmusic 4\n", musicFour},
         {"a value with a tail", "VMOPTIONS 1\nmusic 4\nrumble 0 1\n", musicFour},
         {"a pad input unknown", "VMOPTIONS 1\npad-fire trigger\nmusic 4\n", musicFour},
         {"a key past the scancodes", "VMOPTIONS 1\nkey-pause 512\nmusic 4\n", musicFour},
@@ -169,18 +173,18 @@ TEST_F(OptionsFile, OtherVersionsAndEditorsKeepTheirLines) {
         std::string after; // the file after a save with the effects at 3; empty: unchanged
     } cases[] = {
         {"unknown keys of this version", "VMOPTIONS 1\nmusic 6\nsubtitles 1\nvibration 5\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\nonline 0\n" +
              defaultBindingLines + "subtitles 1\nvibration 5\n"},
         {"a newer version", "VMOPTIONS 2\nmusic 6\nvibration 5\n\nrumble 0\n", sixNoRumble, "newer version", ""},
         {"a byte-order mark", "\xEF\xBB\xBFVMOPTIONS 1\r\nmusic 6\r\n", six, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\nonline 0\n" +
              defaultBindingLines},
         {"a version past any number", "VMOPTIONS 99999999999\nmusic 6\n", defaultOptions(), "damaged",
-         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+         "VMOPTIONS 1\nmusic 10\neffects 3\nfullscreen 0\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\nonline 0\n" +
              defaultBindingLines},
         // A file without a scaling line leaves it to the art; one chosen before keeps its line.
         {"a saved choice of scaling", "VMOPTIONS 1\nmusic 6\nscaling sharp\n", sixSharp, nullptr,
-         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nonline 0\n" +
+         "VMOPTIONS 1\nmusic 6\neffects 3\nfullscreen 0\nscaling sharp\nrumble 1\nreached 1\ntouch follow\nspeed 100\nautofire 0\nfewerflashes 0\nonline 0\n" +
              defaultBindingLines},
     };
     for (const Case& c : cases) {

@@ -29,13 +29,14 @@ enum Ending { RunToGameOver, LeaveInPlay, LeaveWhilePaused };
 
 // Plays a game as the frame driver does, recording it: random input, with a pause every so often
 // during which steps still run (as they do while the pause screen shows), and the chosen ending.
-void playRecorded(uint32_t seed, bool skip, bool careful, Ending ending, int32_t mostSteps) {
+void playRecorded(uint32_t seed, bool skip, bool careful, Ending ending, int32_t mostSteps, uint8_t assists = 0) {
     Player player;
     player.rng.seed(seed);
     player.careful = careful;
     begin(&live, skip, seed);
     live.sounds = 0;
     startRecording(&recorded, seed, skip, 3);
+    recordAssists(&recorded, assists);
     int32_t pausedScene = 0, pausedTimer = 0;
     for (int32_t i = 0; recorded.active && i < mostSteps; i++) {
         bool paused = live.scene == ScenePause;
@@ -274,22 +275,36 @@ void reseal(std::vector<uint8_t>* file) {
 // Every header field a board shows is proven by the play or refused: the flag of how the run ended
 // must be the ending the play reaches, and a version text must be the version it prints as.
 TEST(Replay, AForgedHeaderIsNotProven) {
-    const size_t flagsAt = 4 + 2 + 1 + 5 + 4; // magic, format, length, "1.3.0", seed
+    const size_t flagsAt = 4 + 2 + 1 + 5 + 2 + 4; // magic, format, length, "1.3.0", rules, seed
+    const size_t shipAt = flagsAt + 1, assistsAt = flagsAt + 2;
+    const uint8_t slowest = AssistMostSlow << AssistSlowShift;
     struct Case {
         const char* what;
         Ending ending;
+        uint8_t assists; // played with
         size_t at;
         uint8_t change; // XOR into the byte at
         bool decodes, proven;
     } cases[] = {
-        {"as recorded, left", LeaveInPlay, 0, 0, true, true},
-        {"left, said to end at game over", LeaveInPlay, flagsAt, ReplayLeft, true, false},
-        {"game over, said to be left", RunToGameOver, flagsAt, ReplayLeft, true, false},
-        {"a NUL closing the version", LeaveInPlay, 4 + 2 + 1 + 4, '0', false, false},
+        {"as recorded, left", LeaveInPlay, 0, 0, 0, true, true},
+        {"left, said to end at game over", LeaveInPlay, 0, flagsAt, ReplayLeft, true, false},
+        {"game over, said to be left", RunToGameOver, 0, flagsAt, ReplayLeft, true, false},
+        {"a NUL closing the version", LeaveInPlay, 0, 4 + 2 + 1 + 4, '0', false, false},
+        // The ship plays alike whatever it is and no board shows it: an unassisted run's is not proven,
+        // so that its format stays as the releases before assists read it. An assisted run's hashes
+        // cover it, with the assists.
+        {"another ship, unassisted", LeaveInPlay, 0, shipAt, 1, true, true},
+        {"another ship, assisted", LeaveInPlay, AssistAutoFire, shipAt, 1, true, false},
+        {"as recorded, assisted", LeaveInPlay, slowest | AssistFewerFlashes, 0, 0, true, true},
+        {"another assist", LeaveInPlay, slowest, assistsAt, AssistAutoFire, true, false},
+        {"another game speed", LeaveInPlay, slowest, assistsAt, 0x10, true, false},
+        {"assisted, said to be without", LeaveInPlay, AssistAutoFire, assistsAt, AssistAutoFire, false, false},
+        {"a speed past the slowest", LeaveInPlay, slowest, assistsAt, 0x30, false, false},
+        {"an assist unknown", LeaveInPlay, AssistAutoFire, assistsAt, 0x80, false, false},
     };
     for (const Case& c : cases) {
         bool toTheEnd = c.ending == RunToGameOver;
-        playRecorded(8, true, !toTheEnd, c.ending, toTheEnd ? static_cast<int32_t>(ReplayMostSteps) : 2000);
+        playRecorded(8, true, !toTheEnd, c.ending, toTheEnd ? static_cast<int32_t>(ReplayMostSteps) : 2000, c.assists);
         ASSERT_EQ((recorded.flags & ReplayLeft) != 0, !toTheEnd) << c.what;
         size_t size = encode(&recorded);
         ASSERT_GT(size, 0u);
@@ -306,6 +321,33 @@ TEST(Replay, AForgedHeaderIsNotProven) {
         if (!decoded) continue;
         EXPECT_EQ(verifyRun(&loaded, &scratch).proven, c.proven) << c.what;
     }
+}
+
+// An unassisted run keeps the format every release since replays named their rules reads; an
+// assisted one has a format of its own, which they refuse as they refuse any format newer than theirs
+// (the releases before assists read up to format 2), rather than play it without its assists.
+TEST(Replay, AssistedRunsHaveAFormatOfTheirOwn) {
+    char version[16];
+    ReadFailure failure = {};
+    std::vector<uint8_t> files[2];
+    for (uint8_t assists : {0, AssistAutoFire | AssistFewerFlashes}) {
+        playRecorded(9, true, true, LeaveInPlay, 1500, assists);
+        size_t size = encode(&recorded);
+        ASSERT_GT(size, 0u);
+        std::vector<uint8_t>& file = files[assists != 0];
+        file.assign(bytes.begin(), bytes.begin() + size);
+        EXPECT_EQ(file[4] | file[5] << 8, assists ? 3 : 2);
+        ASSERT_TRUE(decodeReplay(file.data(), file.size(), &loaded, version, sizeof version, &failure));
+        EXPECT_EQ(loaded.assists, assists);
+        EXPECT_TRUE(verifyRun(&loaded, &scratch).proven);
+    }
+    EXPECT_EQ(files[1].size(), files[0].size() + 1) << "one byte more: the assists";
+    std::vector<uint8_t> newer = files[1];
+    newer[4] = ReplayFormatVersion + 1;
+    reseal(&newer);
+    EXPECT_FALSE(decodeReplay(newer.data(), newer.size(), &loaded, version, sizeof version, &failure));
+    EXPECT_STREQ(failure.part, "header");
+    EXPECT_STREQ(failure.check, "format version unknown");
 }
 
 // Linux allows names in any bytes; one that is not UTF-8 is named for that, not taken for missing.

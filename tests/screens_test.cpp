@@ -249,6 +249,28 @@ TEST_F(ScreensTest, ExplosionsOutgrowWhatBurst) {
     }
 }
 
+// FEWER FLASHES: the ship's loss flashes no part of the screen away from the wreck, and a white burst
+// keeps its span but comes out the fire's orange.
+TEST_F(ScreensTest, FewerFlashesKeepTheBurstButNotItsWhiteOrTheFlash) {
+    for (int32_t frame = 0; frame < 8; frame++) installSprite(4000 + frame, 16, 16, white);
+    for (bool fewer : {false, true}) {
+        a.options.fewerFlashes = fewer;
+        a.game = {};
+        a.game.scene = SceneShipLost;
+        a.game.shipX = 256;
+        clear();
+        drawPlay();
+        EXPECT_EQ(lit(20, 100), !fewer) << "the flash, fewer " << fewer;
+        a.game.scene = ScenePlay;
+        a.game.explosions[0] = {200, 200, 24, false};
+        clear();
+        drawPlay();
+        EXPECT_EQ(pixelAt(200, 200), fewer ? (Rgb{255, 140, 70}) : white);
+        EXPECT_TRUE(lit(185, 200) && lit(214, 200)) << fewer;
+        EXPECT_FALSE(lit(182, 200) || lit(217, 200)) << fewer;
+    }
+}
+
 // The lost ship's pieces fly clear of where it stood while the wait runs, and are gone by its end.
 TEST_F(ScreensTest, WreckFliesApartThroughTheWait) {
     const Rgb hull = {9, 99, 9};

@@ -76,17 +76,22 @@ TEST_F(SynthTest, EachVoiceIsHeardAtItsOwnLevel) {
 }
 
 // A note sounds for its duration in 1/2000 s, at its pitch (69 is 440 Hz, 12 steps an octave), then
-// the one-shot voice is silent. The pitch is heard as cycles of the square voice.
+// the one-shot voice is silent. The pitch is heard as cycles of the square voice. A slowed game
+// draws its notes out by as much, at the same pitch.
 TEST_F(SynthTest, ANoteSoundsForItsDurationAtItsPitch) {
     struct Case {
         Note note;
         int samples;
         double hertz;
-    } cases[] = {{{69, 20}, 220, 440}, {{69, 40}, 441, 440},  {{81, 80}, 882, 880},
-                 {{57, 180}, 1984, 220}, {{40, 380}, 4189, 440 * std::exp2(-29 / 12.0)}};
+        int32_t pace = 100; // the game speed, per cent
+    } cases[] = {{{69, 20}, 220, 440},       {{69, 40}, 441, 440},  {{81, 80}, 882, 880},
+                 {{57, 180}, 1984, 220},     {{40, 380}, 4189, 440 * std::exp2(-29 / 12.0)},
+                 {{69, 40}, 882, 440, 50},   {{81, 80}, 980, 880, 90}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "pitch " << c.note.pitch << ", duration " << c.note.duration);
+        SCOPED_TRACE(::testing::Message() << "pitch " << c.note.pitch << ", duration " << c.note.duration << ", pace "
+                                          << c.pace);
         resetState();
+        audioPace(&a.audio, c.pace);
         playOne(1, c.note);
         std::vector<int16_t> out = renderSamples(c.samples + 200);
         int last = 0;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 // Takes the voice's next note, starting the list again when it loops. False when there is none.
-static bool takeNote(Voice* voice) {
+static bool takeNote(Voice* voice, int32_t slowSteps) {
     const Note* note;
     if (voice->next < voice->count) {
         note = &voice->notes[voice->next++];
@@ -15,7 +15,7 @@ static bool takeNote(Voice* voice) {
     } else {
         return false;
     }
-    voice->length = note->duration * SampleRate / 2000;
+    voice->length = note->duration * SampleRate / 2000 * 10 / (10 - slowSteps);
     voice->remaining = voice->length;
     // The phase runs on across notes so that a pitch change makes no click.
     voice->increment = std::exp2((note->pitch - 69) / 12.0) * 440 / SampleRate;
@@ -29,8 +29,8 @@ static double envelope(const Voice* voice) {
 }
 
 // One sample of voice `index`, advancing it.
-static int32_t voiceSample(Voice* voice, int index, const uint8_t* waveforms) {
-    if (voice->remaining == 0 && !takeNote(voice)) return 0;
+static int32_t voiceSample(Voice* voice, int index, const uint8_t* waveforms, int32_t slowSteps) {
+    if (voice->remaining == 0 && !takeNote(voice, slowSteps)) return 0;
     double env = envelope(voice);
     double value = 0;
     switch (index) {
@@ -60,7 +60,7 @@ void synthesise(Audio* audio, const uint8_t* waveforms, uint8_t* stream, int len
         int32_t music = 0;
         int32_t effects = 0;
         for (int v = 0; v < 4; v++) {
-            int32_t sample = voiceSample(&audio->voices[v], v, waveforms);
+            int32_t sample = voiceSample(&audio->voices[v], v, waveforms, audio->slowSteps);
             if (v == MusicVoice) music = sample;
             else effects += sample;
         }
@@ -78,6 +78,10 @@ static int32_t cutFor(int32_t volume) {
 void audioVolumes(Audio* audio, int32_t music, int32_t effects) {
     audio->musicCut = cutFor(music);
     audio->effectsCut = cutFor(effects);
+}
+
+void audioPace(Audio* audio, int32_t percent) {
+    audio->slowSteps = std::clamp((100 - percent) / 10, 0, 5);
 }
 
 void audioSilence(Audio* audio) {

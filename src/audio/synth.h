@@ -7,6 +7,10 @@
 // Sets the music and effect levels from volumes of 0 (silent) to 10 (full).
 void audioVolumes(Audio* audio, int32_t music, int32_t effects);
 
+// Sets the pace of every note started from now on to the game speed, in per cent (50..100): the notes
+// of a game at 50 % last twice as long, at the same pitch.
+void audioPace(Audio* audio, int32_t percent);
+
 // The device callback; user data is the Audio record it renders.
 void audioRender(void* userdata, uint8_t* stream, int length);
 // Clears all four voices.

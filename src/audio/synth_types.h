@@ -32,6 +32,8 @@ struct Audio {
     // Tenths taken off full level, so a record at zero plays at full level: 0..10 each.
     int32_t musicCut;   // of voice 2, the music
     int32_t effectsCut; // of voices 0, 1 and 3, the effects
+    // Tenths taken off the notes' pace while a slowed game plays, so a record at zero keeps time: 0..5.
+    int32_t slowSteps;
 };
 
 enum { MusicVoice = 2 }; // the voice the play music holds; the effects use the other three

@@ -44,6 +44,7 @@ struct Replays {
     Watch watch;          // watching a run instead of playing
     int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
     uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
+    uint32_t hallAssisted; // bit per hall row whose replay was played with assists, read with hallReplays
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
 };
 

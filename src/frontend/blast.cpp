@@ -1,6 +1,7 @@
 #include "frontend/blast.h"
 
 #include "core/state.h"
+#include "frontend/runs.h"
 #include "frontend/sprite.h"
 #include "frontend/watch.h"
 #include "game/explosion.h"
@@ -23,12 +24,23 @@ static float blastScale(const Explosion& blast) {
     return from + (to - from) * age;
 }
 
+// FEWER FLASHES keeps a burst's size and shape but not its white peak: white comes out as the fire's
+// orange, or a mid gray in grayscale. Off again with bright false.
+static void peak(SDL_Texture* texture, bool bright) {
+    if (!texture || !fewerFlashesShown()) return;
+    if (bright) SDL_SetTextureColorMod(texture, 255, 255, 255);
+    else if (a.settings.grayscale) SDL_SetTextureColorMod(texture, 150, 150, 150);
+    else SDL_SetTextureColorMod(texture, 255, 140, 70);
+}
+
 void drawExplosions() {
     for (const Explosion& blast : a.game.explosions) {
         if (!blast.timer) continue;
         int32_t frame = (ExplosionTicks - blast.timer) * ExplosionFrames / ExplosionTicks;
         int32_t id = ExplosionSprites + ExplosionFrames * (blast.big ? 1 : 0) + frame;
+        peak(spriteTexture(id), false);
         drawSpriteScaled(id, blast.x, blast.y, blastScale(blast));
+        peak(spriteTexture(id), true);
     }
 }
 
@@ -46,7 +58,7 @@ static void withAlpha(SDL_Texture* texture, Uint8 alpha, const SDL_Rect* source,
 }
 
 static void flash(int32_t t) {
-    if (t >= FlashTicks) return;
+    if (t >= FlashTicks || fewerFlashesShown()) return;
     SDL_SetRenderDrawBlendMode(a.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(a.renderer, 255, 255, 255, Uint8(7 * (FlashTicks - t)));
     SDL_RenderFillRect(a.renderer, nullptr);
@@ -74,7 +86,9 @@ static void fireAndSmoke(float x, int32_t t) {
     if (!fire) return;
     float s = a.art[id].size * (2.4f - 1.4f * age / float(FireOut) + 0.2f * float((t / 3) % 2));
     SDL_FRect place = {x - s / 2, ShipCentreY + 2 - s / 2, s, s};
+    peak(fire, false);
     withAlpha(fire, t < FireDim ? 255 : Uint8(255 * (FireOut - t) / (FireOut - FireDim)), nullptr, &place, 0.0);
+    peak(fire, true);
 }
 
 // The ship's own picture cut into a grid; each piece flies off from where it sat, slowing and

@@ -63,6 +63,11 @@ static void hallFooter() {
     centred(346, message(a.activeLanguage, row), 1, 255, 220, 113);
 }
 
+// The sign after the name of a run played with assists, which the help screen explains.
+static void assistedSign(int32_t row, int32_t x, int32_t y, const char* name) {
+    if (a.replays.hallAssisted & (1u << row)) text(x + textWidth(name, 1) + 3, y, "+", 1, 255, 160, 90);
+}
+
 static void hallRow(int32_t rank, const HighScore* entry) {
     int32_t y = HallRowTop + HallRowStep * (rank - 1);
     pickMark(rank - 1, y);
@@ -74,6 +79,7 @@ static void hallRow(int32_t rank, const HighScore* entry) {
         return;
     }
     text(116, y, entry->name, 1, 225, 230, 255);
+    assistedSign(rank - 1, 116, y, entry->name);
     std::snprintf(item, sizeof item, "%06d  %s %d", entry->score, message(a.activeLanguage, MsgWave), entry->wave);
     text(236, y, item, 1, 225, 230, 255);
 }
@@ -90,6 +96,7 @@ void drawHall() {
         int32_t y = HallRowTop + HallRowStep * LastRunRow;
         pickMark(LastRunRow, y);
         text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
+        assistedSign(LastRunRow, 116, y, message(a.activeLanguage, MsgLastRun));
     }
     if (a.replays.hallReplays) centred(117, message(a.activeLanguage, MsgHallPick), 1, 173, 174, 231);
     drawBestiary();

@@ -45,8 +45,8 @@ static void pauseLine(int32_t y) {
 
 void drawHelp() {
     // Two groups: the controls, then advice after a wider gap.
-    static const int32_t rows[5][2] = {{MsgHelpMouse, 110}, {MsgHelpSkip, 191}, {MsgHelpShots, 235},
-                                       {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}};
+    static const int32_t rows[6][2] = {{MsgHelpMouse, 110},   {MsgHelpSkip, 191},      {MsgHelpShots, 235},
+                                       {MsgHelpCooling, 262}, {MsgHelpExtraShip, 289}, {MsgHelpAssisted, 316}};
     heading(message(a.activeLanguage, MsgHowToPlay));
     for (const int32_t* row : rows) body(row[1], message(a.activeLanguage, row[0]));
     keysLine(137);

@@ -40,6 +40,9 @@ enum OptionsRow : int32_t {
     OptionsScaling,
     OptionsRumble,
     OptionsTouch,
+    OptionsSpeed,
+    OptionsAutoFire,
+    OptionsFewerFlashes,
     OptionsOnline,
     OptionsControls, // leads to the CONTROLS page below
     OptionsBack,

@@ -23,8 +23,8 @@
 #include "text/font.h"
 
 static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen, MsgScaling,
-                                            MsgRumble,      MsgTouch,         MsgOnlineHall, MsgControls,
-                                            MsgBack};
+                                            MsgRumble,      MsgTouch,         MsgGameSpeed,  MsgAutoFire,
+                                            MsgFewerFlashes, MsgOnlineHall,   MsgControls,   MsgBack};
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
@@ -40,6 +40,13 @@ static const char* rowValue(int32_t row) {
     case OptionsScaling: return said(fillsScreen() ? MsgFill : MsgSharp);
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
+    case OptionsSpeed: {
+        static char percent[8];
+        std::snprintf(percent, sizeof percent, "%d%%", 100 - 10 * o->slowSteps);
+        return percent;
+    }
+    case OptionsAutoFire: return said(o->autoFire ? MsgYes : MsgNo);
+    case OptionsFewerFlashes: return said(o->fewerFlashes ? MsgYes : MsgNo);
     case OptionsOnline: return said(o->online ? MsgOn : MsgOff);
     }
     return "";
@@ -84,6 +91,13 @@ static void changeVolume(int32_t* volume, int32_t step, bool music) {
     SDL_UnlockAudioDevice(a.audioDevice);
 }
 
+// Right raises the speed by a tenth and Left lowers it, each stopping at its end; Return goes down
+// from 100 % to 50 % and round again.
+static void changeSpeed(int32_t* slowSteps, int32_t step) {
+    if (step == 0) *slowSteps = *slowSteps < MostSlowSteps ? *slowSteps + 1 : 0;
+    else *slowSteps = std::clamp(*slowSteps - step, 0, int32_t{MostSlowSteps});
+}
+
 // Back to the preferences, on the row that leads to the options.
 static void leaveOptions() {
     changeScene(ScenePrefs);
@@ -105,6 +119,9 @@ void chooseOption(int32_t row, int32_t step) {
         padRumble(SoundExtraShip); // felt at once when switched on
         break;
     case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
+    case OptionsSpeed: changeSpeed(&o->slowSteps, step); break;
+    case OptionsAutoFire: o->autoFire = !o->autoFire; break;
+    case OptionsFewerFlashes: o->fewerFlashes = !o->fewerFlashes; break;
     case OptionsOnline:
         o->online = !o->online;
         startOnline();

@@ -1,4 +1,5 @@
-// The options list: music and effect volumes, full screen, its scaling, and the pads' rumble.
+// The options list: music and effect volumes, full screen, its scaling, the pads' rumble, touch,
+// and the assists: game speed, auto fire and fewer flashes.
 // Every change applies at once and is saved.
 #pragma once
 #include <cstdint>
@@ -11,7 +12,8 @@ void optionsAction(uint32_t actions);
 // A click: the row under it is chosen.
 void optionsClick(int32_t x, int32_t y);
 // Acts on a row: step -1 (Left) lowers a volume and 1 (Right) raises it, each stopping at its end;
-// 0 (Return, a click) raises it and goes round from full to silent. The other rows switch either way.
+// 0 (Return, a click) raises it and goes round from full to silent. The game speed steps the same
+// way, but Return lowers it and goes round from 50 % to 100 %. The other rows switch either way.
 void chooseOption(int32_t row, int32_t step);
 // Hands the volumes of the options to the synthesiser, under the device's lock when one is open.
 void applyVolumes();

@@ -9,6 +9,7 @@
 #include "game/formation.h"
 #include "persist/options.h"
 #include "platform/file.h"
+#include "replay/assists.h"
 #include "replay/replay_store.h"
 
 void startRun(bool skipHyperspace, uint32_t seed, int32_t wave) {
@@ -16,6 +17,27 @@ void startRun(bool skipHyperspace, uint32_t seed, int32_t wave) {
     beginAt(&a.game, skipHyperspace, seed, practice ? wave : 1);
     startRecording(&a.replays.recording, seed, skipHyperspace, a.settings.shipModel);
     if (practice) recordPractice(&a.replays.recording, wave);
+    const PlayOptions* o = &a.options;
+    recordAssists(&a.replays.recording, assistBits(o->autoFire, o->fewerFlashes, o->slowSteps));
+}
+
+// The assists of the run on screen: the watched one's, or those the run being played was begun with.
+static uint8_t shownAssists() {
+    if (a.replays.watch.on) return a.replays.watched.assists;
+    return a.replays.recording.active ? a.replays.recording.assists : 0;
+}
+
+int32_t runSpeedPercent() {
+    return assistSpeedPercent(shownAssists());
+}
+
+bool autoFireOn() {
+    return !a.replays.watch.on && (shownAssists() & AssistAutoFire);
+}
+
+bool fewerFlashesShown() {
+    // A watcher who asked for fewer flashes sees fewer, whoever played the run.
+    return (shownAssists() & AssistFewerFlashes) || a.options.fewerFlashes;
 }
 
 bool practiceRun() {
@@ -65,18 +87,32 @@ void dropFallenHallReplays(const HighScore* before) {
 
 // A replay file of that name in the preference folder that can be watched: one that is damaged,
 // cut short or from another version is not offered.
-static bool replayThere(const char* name) {
+static bool replayThere(const char* name, uint8_t* assists = nullptr) {
     char* path = replayPath(name);
-    bool there = path && replayWatchable(path);
+    bool there = path && replayWatchable(path, assists);
     std::free(path);
     return there;
 }
 
+// The hall row's replay, when it can be watched, and whether it was played with assists: arcade.txt
+// keeps the format older releases read, so the sign beside an assisted entry comes from its replay.
+static void findRowReplay(int32_t row, const char* name) {
+    uint8_t assists = 0;
+    if (!replayThere(name, &assists)) return;
+    a.replays.hallReplays |= 1u << row;
+    if (assists) a.replays.hallAssisted |= 1u << row;
+}
+
 void findHallReplays() {
     a.replays.hallReplays = 0;
-    for (int32_t row = 0; row < HallEntries; row++)
-        if (hallHasReplay(&a.settings.hallOfFame[row])) a.replays.hallReplays |= 1u << row;
-    if (replayThere(LastRunFile)) a.replays.hallReplays |= 1u << LastRunRow;
+    a.replays.hallAssisted = 0;
+    char name[40];
+    for (int32_t row = 0; row < HallEntries; row++) {
+        if (a.settings.hallOfFame[row].score == 0) continue;
+        hallReplayName(&a.settings.hallOfFame[row], name, sizeof name);
+        findRowReplay(row, name);
+    }
+    findRowReplay(LastRunRow, LastRunFile);
     if (a.replays.hallPick >= 0 && !(a.replays.hallReplays & (1u << a.replays.hallPick))) a.replays.hallPick = -1;
 }
 

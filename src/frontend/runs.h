@@ -7,6 +7,14 @@
 
 // Begins a game and its recording; a wave past the first begins a practice run there.
 void startRun(bool skipHyperspace, uint32_t seed, int32_t wave);
+// The game speed of the run on screen, played or watched, in per cent of 60 steps a second; 100
+// outside a run.
+int32_t runSpeedPercent();
+// The run being played fires again for as long as fire is held (AUTO FIRE was on as it began).
+bool autoFireOn();
+// The play screens leave out the whole-screen flash and the explosions' white peak: the run on
+// screen was played with FEWER FLASHES, or the player has it on.
+bool fewerFlashesShown();
 // The game on screen, played or watched, is a practice run.
 bool practiceRun();
 // Records the step the frame driver just made; paused tells that the game stood paused before it.

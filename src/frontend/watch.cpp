@@ -33,10 +33,12 @@ static bool loadWatchable(const char* path, Recording* recording, char* why, siz
     return false;
 }
 
-bool replayWatchable(const char* path) {
+bool replayWatchable(const char* path, uint8_t* assists) {
     static Recording probe;
     char why[160];
-    return loadWatchable(path, &probe, why, sizeof why);
+    bool watchable = loadWatchable(path, &probe, why, sizeof why);
+    if (assists) *assists = watchable ? probe.assists : 0;
+    return watchable;
 }
 
 bool startWatching(const char* path, const char* name, bool attract, bool quiet) {

@@ -21,6 +21,8 @@ static const char* const padWords[] = {
     "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright", "misc1",
     "paddle1",   "paddle2",  "paddle3",  "paddle4",  "touchpad", "lefttrigger", "righttrigger", nullptr};
 static_assert(sizeof padWords / sizeof padWords[0] == PadInputs + 1, "a name for every pad input");
+// The game speed in per cent, by the tenths taken off it.
+static const char* const speedWords[] = {"100", "90", "80", "70", "60", "50", nullptr};
 
 // One line of the file: its key, the field it sets and the values it takes. A field written as a
 // word takes the index of its word in `words`.
@@ -42,6 +44,9 @@ enum OptionField {
     FieldRumble,
     FieldReached,
     FieldTouch,
+    FieldSpeed,
+    FieldAutoFire,
+    FieldFewerFlashes,
     FieldOnline,
     FieldServer,
     FieldKeys,
@@ -52,7 +57,8 @@ enum OptionField {
 static const OptionLine lines[Fields] = {
     {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
     {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
-    {"touch", 0, 1, touchWords},         {"online", 0, 1, nullptr},            {"server", 0, 0, nullptr},
+    {"touch", 0, 1, touchWords},         {"speed", 0, MostSlowSteps, speedWords},  {"autofire", 0, 1, nullptr},
+    {"fewerflashes", 0, 1, nullptr},     {"online", 0, 1, nullptr},            {"server", 0, 0, nullptr},
     {"key-left-2", 0, ScancodeEnd - 1, nullptr},       {"key-right-2", 0, ScancodeEnd - 1, nullptr},
     {"key-fire-2", 0, ScancodeEnd - 1, nullptr},       {"key-pause", 0, ScancodeEnd - 1, nullptr},
     {"key-pause-2", 0, ScancodeEnd - 1, nullptr},      {"key-leave", 0, ScancodeEnd - 1, nullptr},
@@ -112,6 +118,9 @@ static int32_t fieldValue(const PlayOptions* o, int32_t field) {
     case FieldRumble: return o->rumble ? 1 : 0;
     case FieldReached: return o->reachedWave;
     case FieldTouch: return o->touch;
+    case FieldSpeed: return o->slowSteps;
+    case FieldAutoFire: return o->autoFire ? 1 : 0;
+    case FieldFewerFlashes: return o->fewerFlashes ? 1 : 0;
     case FieldOnline: return o->online ? 1 : 0;
     case FieldServer:
     case FieldKeys:
@@ -134,6 +143,9 @@ static void setField(PlayOptions* o, int32_t field, int32_t value) {
     case FieldRumble: o->rumble = value != 0; break;
     case FieldReached: o->reachedWave = value; break;
     case FieldTouch: o->touch = value; break;
+    case FieldSpeed: o->slowSteps = value; break;
+    case FieldAutoFire: o->autoFire = value != 0; break;
+    case FieldFewerFlashes: o->fewerFlashes = value != 0; break;
     case FieldOnline: o->online = value != 0; break;
     case FieldServer:
     case FieldKeys:
@@ -155,7 +167,10 @@ PlayOptions defaultOptions() {
                        false,
                        "",
                        {{0, 80}, {0, 79}, {0, 0}, {19, 0}, {41, 0}, {68, 0}},
-                       {0, 6, 4}};
+                       {0, 6, 4},
+                       0,
+                       false,
+                       false};
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.

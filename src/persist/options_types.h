@@ -4,6 +4,7 @@
 
 enum { VolumeSteps = 10 }; // a volume runs from 0, silent, to VolumeSteps, full
 enum { ServerBytes = 256 }; // a score server's address, NUL included
+enum { MostSlowSteps = 5 }; // the slowest game speed takes this many tenths off: 50 %
 
 // How full screen fits the 4:3 picture to the screen.
 enum Scaling : int32_t {
@@ -59,4 +60,7 @@ struct PlayOptions {
     char server[ServerBytes]; // the score server's address ("http://host:port"); empty: none, so never online
     int32_t keys[KeyControls][KeySlots]; // scancodes, 0 for none; [left, right, fire][0] stay 0: arcade.txt's bindings hold them
     int32_t padInputs[PadControls];      // the pad's input of each pad action, by Control - KeyControls
+    int32_t slowSteps;     // GAME SPEED: tenths taken off the 60 steps a second, 0 (100 %) .. MostSlowSteps (50 %)
+    bool autoFire;         // AUTO FIRE: held fire fires again as soon as the laser allows
+    bool fewerFlashes;     // FEWER FLASHES: no flash of the whole screen, no white peak in explosions
 };

@@ -53,14 +53,15 @@ uint64_t nextInput(Player* p, const Game& g) {
 }
 
 void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
-                         int32_t mostSteps) {
-    recordAutopilotRun(p, game, recording, seed, shipModel, 1, mostSteps);
+                         int32_t mostSteps, uint8_t assists) {
+    recordAutopilotRun(p, game, recording, seed, shipModel, 1, mostSteps, assists);
 }
 
 void recordAutopilotRun(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel, int32_t wave,
-                        int32_t mostSteps) {
+                        int32_t mostSteps, uint8_t assists) {
     beginAt(game, true, seed, wave);
     startRecording(recording, seed, true, shipModel);
+    recordAssists(recording, assists);
     if (wave > 1) recordPractice(recording, wave);
     while (recording->active && recording->steps < mostSteps) {
         uint64_t word = nextInput(p, *game);

@@ -23,9 +23,10 @@ struct Player {
 // The input word of the next step for the game as it stands.
 uint64_t nextInput(Player* p, const Game& g);
 // Plays a game begun with hyperspace skipped from seed, recording it with the given ship, until it
-// ends or has made mostSteps steps; a game still running then is left. The records are the caller's.
+// ends or has made mostSteps steps; a game still running then is left, marked as played with the
+// assists (Assist* bits; its input is the autopilot's whatever they are). The records are the caller's.
 void recordAutopilotGame(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel,
-                         int32_t mostSteps);
+                         int32_t mostSteps, uint8_t assists = 0);
 // The same begun at wave 1..14; past the first it is recorded as a practice run from there.
 void recordAutopilotRun(Player* p, Game* game, Recording* recording, uint32_t seed, int32_t shipModel, int32_t wave,
-                        int32_t mostSteps);
+                        int32_t mostSteps, uint8_t assists = 0);

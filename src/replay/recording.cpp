@@ -27,6 +27,17 @@ uint64_t gameHash(const Game* game) {
     return hash;
 }
 
+static uint64_t hashOn(uint64_t hash, uint8_t byte) {
+    return (hash ^ byte) * 0x100000001b3u;
+}
+
+uint64_t checkpointHash(const Game* game, const Recording* recording) {
+    uint64_t hash = gameHash(game);
+    // An unassisted run keeps the hashes of the format that releases before assists read.
+    if (!recording->assists) return hash;
+    return hashOn(hashOn(hash, recording->shipModel), recording->assists);
+}
+
 void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, int32_t shipModel) {
     recording->active = true;
     recording->ended = false;
@@ -34,6 +45,7 @@ void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, in
     recording->flags = skipHyperspace ? ReplaySkipHyperspace : 0;
     recording->shipModel = static_cast<uint8_t>(shipModel);
     recording->startWave = 1;
+    recording->assists = 0;
     recording->seed = seed ? seed : 1;
     recording->rules = ReplayRules;
     recording->pausedPending = false;
@@ -48,6 +60,10 @@ void recordPractice(Recording* recording, int32_t wave) {
     recording->startWave = static_cast<uint8_t>(wave);
 }
 
+void recordAssists(Recording* recording, uint8_t assists) {
+    recording->assists = assists;
+}
+
 void beginRecorded(Game* game, const Recording* recording) {
     int32_t wave = (recording->flags & ReplayPractice) ? recording->startWave : 1;
     beginAt(game, (recording->flags & ReplaySkipHyperspace) != 0, recording->seed, wave);
@@ -58,7 +74,7 @@ static void finish(Recording* recording, const Game* game) {
     recording->ended = !recording->tooLong;
     recording->score = game->score;
     recording->wave = game->wave;
-    recording->hashes[recording->checkpoints++] = gameHash(game);
+    recording->hashes[recording->checkpoints++] = checkpointHash(game, recording);
 }
 
 static void append(Recording* recording, uint64_t word, const Game* after) {
@@ -67,7 +83,8 @@ static void append(Recording* recording, uint64_t word, const Game* after) {
         return;
     }
     recording->words[recording->steps++] = word;
-    if (recording->steps % ReplayCheckpointSteps == 0) recording->hashes[recording->checkpoints++] = gameHash(after);
+    if (recording->steps % ReplayCheckpointSteps == 0)
+        recording->hashes[recording->checkpoints++] = checkpointHash(after, recording);
 }
 
 // A pause's last step is written just before the next step, when the game record it left is known.

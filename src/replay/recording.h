@@ -9,10 +9,15 @@
 // The hash the checkpoints hold: FNV-1a over the game record's bytes, the simulation's whole state
 // but for the tick's sound events.
 uint64_t gameHash(const Game* game);
+// The hash a recording's checkpoints hold after a step: gameHash, and for an assisted run that hash
+// gone on over its ship model and assists, so that neither can be changed without playing it again.
+uint64_t checkpointHash(const Game* game, const Recording* recording);
 // Starts recording a game that begin has just started with these arguments.
 void startRecording(Recording* recording, uint32_t seed, bool skipHyperspace, int32_t shipModel);
 // Marks the run being recorded as a practice run that beginAt started at wave (2..14).
 void recordPractice(Recording* recording, int32_t wave);
+// Marks the run being recorded as played with the assists (Assist* bits; 0 for none).
+void recordAssists(Recording* recording, uint8_t assists);
 // Begins the game a recording was made from, at its first wave.
 void beginRecorded(Game* game, const Recording* recording);
 // Records one step the frame driver made with word; paused tells that the game stood paused before

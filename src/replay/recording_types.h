@@ -12,6 +12,7 @@ struct Recording {
     uint8_t flags;          // Replay* flags
     uint8_t shipModel;      // 0..5
     uint8_t startWave;      // the wave the run began at: 1, or 2..14 for practice (ReplayPractice)
+    uint8_t assists;        // Assist* bits the run was played with; 0 for none (then format 2)
     uint32_t seed;          // begin's seed
     uint16_t rules;         // the rules it was played under (ReplayRules when recorded here), 0 unknown
     bool pausedPending;     // a step was made while paused since the last recorded step

@@ -59,8 +59,9 @@ size_t encodeReplay(const Recording* r, const char* version, uint8_t* out, size_
     if (versionBytes > ReplayMostVersionBytes) versionBytes = ReplayMostVersionBytes;
     Writer w = {out, room, 0};
     put(&w, ReplayMagic, 4);
-    put8(&w, ReplayFormatVersion & 0xff);
-    put8(&w, ReplayFormatVersion >> 8);
+    uint16_t format = r->assists ? ReplayFormatVersion : ReplayPlainFormat;
+    put8(&w, static_cast<uint8_t>(format));
+    put8(&w, static_cast<uint8_t>(format >> 8));
     put8(&w, static_cast<uint8_t>(versionBytes));
     put(&w, version, versionBytes);
     put8(&w, static_cast<uint8_t>(r->rules));
@@ -68,6 +69,7 @@ size_t encodeReplay(const Recording* r, const char* version, uint8_t* out, size_
     put32(&w, r->seed);
     put8(&w, r->flags);
     put8(&w, r->shipModel);
+    if (r->assists) put8(&w, r->assists);
     if (r->flags & ReplayPractice) put8(&w, r->startWave);
     put32(&w, static_cast<uint32_t>(r->steps));
     put32(&w, static_cast<uint32_t>(r->score));
@@ -111,12 +113,16 @@ static bool readHeader(Reader* in, Recording* r, char* version, size_t room) {
     r->seed = read32(in);
     r->flags = read8(in);
     r->shipModel = read8(in);
+    // Format 3 is the assisted runs' own: one without assists would have two spellings.
+    r->assists = format >= 3 ? read8(in) : 0;
+    bool assistsKnown = format < 3 || (r->assists && (r->assists & ~AssistKnown) == 0 &&
+                                       (r->assists & AssistSlowMask) >> AssistSlowShift <= AssistMostSlow);
     r->startWave = (r->flags & ReplayPractice) ? read8(in) : 1;
     uint32_t steps = read32(in);
     r->score = static_cast<int32_t>(read32(in));
     r->wave = static_cast<int32_t>(read32(in));
     bool startKnown = (r->flags & ReplayPractice) ? r->startWave >= 2 && r->startWave <= 14 : r->startWave == 1;
-    if (!readCheck(in, r->seed != 0 && (r->flags & ~ReplayFlags) == 0 && r->shipModel <= 5 && startKnown,
+    if (!readCheck(in, r->seed != 0 && (r->flags & ~ReplayFlags) == 0 && r->shipModel <= 5 && startKnown && assistsKnown,
                    "value out of range"))
         return false;
     if (!readCheck(in, steps <= ReplayMostSteps, "too many steps")) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/scene.h"
+#include "replay/assists.h"
 #include "replay/replay_file.h"
 #include "replay/replay_store.h"
 #include "replay/rules.h"
@@ -17,7 +18,7 @@ Verdict verifyRun(const Recording* r, Game* game) {
     for (int32_t i = 0; i < r->steps; i++) {
         replayStep(game, r->words[i]);
         if ((i + 1) % ReplayCheckpointSteps == 0) {
-            if (!v.badStep && gameHash(game) != r->hashes[checkpoint]) v.badStep = i + 1;
+            if (!v.badStep && checkpointHash(game, r) != r->hashes[checkpoint]) v.badStep = i + 1;
             checkpoint++;
         }
         game->sounds = 0;
@@ -25,9 +26,11 @@ Verdict verifyRun(const Recording* r, Game* game) {
     v.steps = r->steps;
     v.score = game->score;
     v.wave = game->wave;
-    v.hash = gameHash(game);
+    v.hash = checkpointHash(game, r);
     if (!v.badStep && v.hash != r->hashes[r->checkpoints - 1]) v.badStep = r->steps;
     // The flag says how the run ended; it shows on a board, so it must be the ending the play reached.
+    // The ship plays alike whatever it is and no board shows it: an unassisted run's is not proven, so
+    // that its format stays the one older releases read; an assisted run's hashes cover it.
     bool left = (r->flags & ReplayLeft) != 0;
     v.endingDiffers = left == (game->scene == SceneGameOver);
     v.proven = !v.badStep && v.score == r->score && v.wave == r->wave && !v.endingDiffers;
@@ -57,6 +60,12 @@ int verifyReplayFile(const char* path, const char* version) {
     if (v.badStep) std::printf(", first differs at step %d", v.badStep);
     else if (v.endingDiffers) std::printf(", the file says the run %s", run.flags & ReplayLeft ? "was left" : "ended at game over");
     else if (!v.proven) std::printf(", the file says score %d, wave %d", run.score, run.wave);
+    if (run.assists) {
+        // An assisted run is proven as played, assists and all, and says so: no board takes it for an unassisted one.
+        char assists[80];
+        describeAssists(run.assists, assists, sizeof assists);
+        std::printf(", played with assists: %s", assists);
+    }
     std::printf("\n");
     return v.proven ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "replay/assists.h"
 #include "server/db.h"
 
 int64_t nowMilliseconds() {
@@ -20,23 +21,32 @@ std::string isoTime(int64_t milliseconds) {
     return text;
 }
 
-bool readBoard(bool week, int limit, std::vector<BoardRun>* runs) {
+bool readBoard(bool week, int limit, bool assisted, std::vector<BoardRun>* runs) {
     int64_t since = week ? nowMilliseconds() - 7LL * 24 * 3600 * 1000 : 0;
-    DbRows r = dbQuery("SELECT id, name, score, wave, steps, closed FROM runs WHERE state = 'accepted' AND assisted = 0 "
-                       "AND closed >= $1 ORDER BY score DESC, closed ASC, id LIMIT $2",
-                       {dbInt(since), dbInt(limit)});
+    const char* sql = assisted ? "SELECT id, name, score, wave, steps, closed, assisted FROM runs WHERE state = 'accepted' "
+                                 "AND assisted <> 0 AND closed >= $1 ORDER BY score DESC, closed ASC, id LIMIT $2"
+                               : "SELECT id, name, score, wave, steps, closed, assisted FROM runs WHERE state = 'accepted' "
+                                 "AND assisted = 0 AND closed >= $1 ORDER BY score DESC, closed ASC, id LIMIT $2";
+    DbRows r = dbQuery(sql, {dbInt(since), dbInt(limit)});
     if (!r.ok) return false;
-    for (const auto& row : r.rows)
+    for (const auto& row : r.rows) {
+        char assists[80];
+        describeAssists(static_cast<uint8_t>(std::stoll(row[6].value_or("0"))), assists, sizeof assists);
         runs->push_back({row[0].value_or(""), row[1].value_or(""), isoTime(std::stoll(row[5].value_or("0"))),
-                         std::stoll(row[2].value_or("0")), std::stoll(row[3].value_or("0")), std::stoll(row[4].value_or("0"))});
+                         std::stoll(row[2].value_or("0")), std::stoll(row[3].value_or("0")), std::stoll(row[4].value_or("0")),
+                         assists});
+    }
     return true;
 }
 
 std::string boardJson(const std::vector<BoardRun>& runs) {
     nlohmann::json list = nlohmann::json::array();
-    for (const BoardRun& run : runs)
-        list.push_back({{"id", run.id}, {"name", run.name}, {"score", run.score}, {"wave", run.wave},
-                        {"steps", run.steps}, {"when", run.when}});
+    for (const BoardRun& run : runs) {
+        nlohmann::json entry = {{"id", run.id},       {"name", run.name}, {"score", run.score},
+                                {"wave", run.wave},   {"steps", run.steps}, {"when", run.when}};
+        if (!run.assists.empty()) entry["assists"] = run.assists;
+        list.push_back(entry);
+    }
     return nlohmann::json{{"runs", list}}.dump();
 }
 
@@ -55,24 +65,27 @@ static std::string escapeHtml(const std::string& text) {
     return out;
 }
 
-static std::string table(const char* title, const std::vector<BoardRun>& runs) {
+static std::string table(const char* title, const std::vector<BoardRun>& runs, bool assisted) {
     std::string out = std::string("<h2>") + title + "</h2>\n<table>\n<tr><th>#</th><th>Name</th><th>Score</th>"
-                      "<th>Wave</th><th>When</th><th></th></tr>\n";
+                      "<th>Wave</th>" + (assisted ? "<th>Assists</th>" : "") + "<th>When</th><th></th></tr>\n";
     int place = 1;
     for (const BoardRun& run : runs) {
         // The browser build plays the replay the server keeps for the run.
         out += "<tr><td>" + std::to_string(place++) + "</td><td>" + escapeHtml(run.name) + "</td><td>" +
-               std::to_string(run.score) + "</td><td>" + std::to_string(run.wave) + "</td><td>" + run.when +
+               std::to_string(run.score) + "</td><td>" + std::to_string(run.wave) + "</td><td>" +
+               (assisted ? escapeHtml(run.assists) + "</td><td>" : "") + run.when +
                "</td><td><a href=\"/index.html?watch=/api/runs/" + escapeHtml(run.id) + "/replay\">Watch</a></td></tr>\n";
     }
-    if (runs.empty()) out += "<tr><td colspan=\"6\">No runs yet.</td></tr>\n";
+    if (runs.empty()) out += std::string("<tr><td colspan=\"") + (assisted ? "7" : "6") + "\">No runs yet.</td></tr>\n";
     return out + "</table>\n";
 }
 
-std::string boardPage(const std::vector<BoardRun>& all, const std::vector<BoardRun>& week) {
+std::string boardPage(const std::vector<BoardRun>& all, const std::vector<BoardRun>& week,
+                      const std::vector<BoardRun>& assisted) {
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Void Magpie hall of fame</title>\n"
            "<style>body{background:#000;color:#ddd;font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
            "td,th{padding:0.2em 1em;text-align:left}a{color:#8cf}</style></head><body>\n"
            "<h1>Void Magpie hall of fame</h1>\n<p>Every run here was played again by this server from a seed it chose.</p>\n" +
-           table("Best of all time", all) + table("Best of this week", week) + "</body></html>\n";
+           table("Best of all time", all, false) + table("Best of this week", week, false) +
+           table("Played with assists", assisted, true) + "</body></html>\n";
 }

@@ -43,7 +43,7 @@ bool playSubmitted(const Recording* r, Game* game, double cpuSeconds, std::strin
         replayStep(game, r->words[i]);
         game->sounds = 0;
         if ((i + 1) % ReplayCheckpointSteps != 0) continue;
-        if (gameHash(game) != r->hashes[(i + 1) / ReplayCheckpointSteps - 1]) {
+        if (checkpointHash(game, r) != r->hashes[(i + 1) / ReplayCheckpointSteps - 1]) {
             *reason = "a checkpoint differs at step " + std::to_string(i + 1);
             return false;
         }
@@ -52,7 +52,7 @@ bool playSubmitted(const Recording* r, Game* game, double cpuSeconds, std::strin
             return false;
         }
     }
-    if (gameHash(game) != r->hashes[r->checkpoints - 1]) *reason = "the last checkpoint differs";
+    if (checkpointHash(game, r) != r->hashes[r->checkpoints - 1]) *reason = "the last checkpoint differs";
     else if (game->score != r->score) *reason = "the score does not match";
     else if (game->wave != r->wave) *reason = "the wave does not match";
     else return true;

@@ -100,8 +100,9 @@ static HttpReply close(const std::string& id, const std::string& name, const Rec
         sql += ", score = $6, wave = $7, steps = $8";
     }
     if (accepted) {
-        values.insert(values.end(), {dbText(sha256Hex(bytes)), dbBlob(bytes.data(), bytes.size())});
-        sql += ", digest = $9, replay = $10";
+        // The assists byte itself: 0 for an unassisted run, which the board lists apart from the others.
+        values.insert(values.end(), {dbText(sha256Hex(bytes)), dbBlob(bytes.data(), bytes.size()), dbInt(decoded->assists)});
+        sql += ", digest = $9, replay = $10, assisted = $11";
     }
     DbRows done = dbQuery((sql + " WHERE id = $1 AND state = 'open'").c_str(), values);
     if (!done.ok && !done.unavailable) return close(id, name, decoded, false, "the replay was submitted before", 422, bytes);
@@ -175,17 +176,20 @@ static HttpReply board(const HttpRequest& r) {
     std::string count = queryArgument(r, "limit").value_or("10");
     int limit = 0;
     for (char c : count) limit = c >= '0' && c <= '9' && limit <= 1000 ? limit * 10 + (c - '0') : 100000;
+    std::string assisted = queryArgument(r, "assisted").value_or("0");
     if (period != "all" && period != "week") return because(400, "the period is all or week");
     if (limit < 1 || limit > 100) return because(400, "the limit is 1 to 100");
+    if (assisted != "0" && assisted != "1") return because(400, "assisted is 0 or 1");
     std::vector<BoardRun> runs;
-    if (!readBoard(period == "week", limit, &runs)) return unavailable();
+    if (!readBoard(period == "week", limit, assisted == "1", &runs)) return unavailable();
     return httpReply(200, "application/json", boardJson(runs));
 }
 
 static HttpReply page() {
-    std::vector<BoardRun> all, week;
-    if (!readBoard(false, 10, &all) || !readBoard(true, 10, &week)) return unavailable();
-    return httpReply(200, "text/html; charset=utf-8", boardPage(all, week));
+    std::vector<BoardRun> all, week, assisted;
+    if (!readBoard(false, 10, false, &all) || !readBoard(true, 10, false, &week) || !readBoard(false, 10, true, &assisted))
+        return unavailable();
+    return httpReply(200, "text/html; charset=utf-8", boardPage(all, week, assisted));
 }
 
 static HttpReply wrongMethod(const char* allowed) {

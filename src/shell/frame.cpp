@@ -9,6 +9,7 @@
 #include "frontend/event.h"
 #include "frontend/name_entry.h"
 #include "frontend/play_screen.h"
+#include "frontend/runs.h"
 #include "game/scene.h"
 #include "online/online.h"
 #include "persist/options.h"
@@ -21,7 +22,7 @@
 bool runFrame(double elapsed) {
     // The score server's answers, once a frame, whether or not a tick is due.
     onlinePoll();
-    int ticks = takeTicks(&a.loop.seconds, elapsed);
+    int ticks = takeTicks(&a.loop.seconds, elapsed, runSpeedPercent());
     if (ticks == 0) return false;
     for (int i = 0; i < ticks; i++) tick();
     followCursor();

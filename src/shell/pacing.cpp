@@ -1,8 +1,8 @@
 #include "shell/pacing.h"
 
-int takeTicks(double* accumulated, double elapsed) {
+int takeTicks(double* accumulated, double elapsed, int32_t percent) {
     if (elapsed > MostElapsedSeconds) elapsed = MostElapsedSeconds;
-    *accumulated += elapsed;
+    *accumulated += elapsed * (percent / 100.0); // exactly elapsed at full speed
     int ticks = 0;
     while (*accumulated >= TickSeconds) {
         *accumulated -= TickSeconds;

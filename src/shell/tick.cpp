@@ -34,6 +34,9 @@ uint64_t readControls() {
     } else {
         fire = controlHeld(ControlFire) || (a.settings.mouseControl && a.mouseDown) || touchFires() || (pad & PadFire);
     }
+    // Auto fire makes every tick of held fire a press, which fires whenever the laser can; the words
+    // carry the presses, so its runs replay without it.
+    if (fire && autoFireOn()) pressed = true;
     a.firePressed = false;
     uint64_t bits = 0;
     if (left) bits |= InputLeft;
@@ -59,6 +62,7 @@ static const struct {
 static void playSounds() {
     // One lock for the music and every effect, so the callback never sees half a tick.
     SDL_LockAudioDevice(a.audioDevice);
+    audioPace(&a.audio, runSpeedPercent());
     audioMusic(&a.audio, a.game.scene == ScenePlay);
     for (const auto& sound : soundEffects)
         if (a.game.sounds & sound.event) audioEffect(&a.audio, sound.effect);

@@ -137,6 +137,10 @@ enum Message : int32_t {
     MsgReplayBoundKeys,
     MsgControlsSlots,
     MsgEscCancels,
+    MsgGameSpeed,
+    MsgAutoFire,
+    MsgFewerFlashes,
+    MsgHelpAssisted,
     MessageRows,
 };
 

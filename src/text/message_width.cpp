@@ -13,6 +13,7 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgClearHighScores: case MsgAboutGame: case MsgBack: case MsgMoreOptions: case MsgMusicVolume:
     case MsgEffectsVolume: case MsgFullScreen: case MsgScaling: case MsgRumble: case MsgTouch:
     case MsgOnlineHall:
+    case MsgGameSpeed: case MsgAutoFire: case MsgFewerFlashes:
         return 200; // preference labels from x 100 end by the values at x 300
     case MsgOn: case MsgOff: case MsgColor: case MsgMouse: case MsgKeyboard: case MsgLeft: case MsgRight:
     case MsgSystem: case MsgConfirm: case MsgKeySpace: case MsgKeyEnter: case MsgKeyUp: case MsgKeyDown:

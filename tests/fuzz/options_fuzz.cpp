@@ -11,7 +11,7 @@
 
 static void check(const PlayOptions& o) {
     // A bool's byte other than 0 or 1 is undefined; look at the bytes themselves.
-    const bool* flags[] = {&o.fullscreen, &o.rumble, &o.online};
+    const bool* flags[] = {&o.fullscreen, &o.rumble, &o.online, &o.autoFire, &o.fewerFlashes};
     for (const bool* flag : flags) {
         uint8_t byte;
         std::memcpy(&byte, flag, 1);
@@ -27,6 +27,7 @@ static void check(const PlayOptions& o) {
     for (const auto& keys : o.keys)
         for (int32_t key : keys) expect(key >= 0 && key < ScancodeEnd, "a key past the scancodes");
     for (int32_t input : o.padInputs) expect(input >= 0 && input < PadInputs, "a pad input past the triggers");
+    expect(o.slowSteps >= 0 && o.slowSteps <= MostSlowSteps, "game speed");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::free(text);
     bool same = read.musicVolume == again.musicVolume && read.effectsVolume == again.effectsVolume &&
                 read.fullscreen == again.fullscreen && read.scaling == again.scaling && read.rumble == again.rumble &&
-                read.reachedWave == again.reachedWave && read.touch == again.touch &&
+               read.reachedWave == again.reachedWave && read.touch == again.touch && read.slowSteps == again.slowSteps &&
+               read.autoFire == again.autoFire && read.fewerFlashes == again.fewerFlashes &&
                read.online == again.online && std::strcmp(read.server, again.server) == 0 &&
                std::memcmp(read.keys, again.keys, sizeof read.keys) == 0 &&
                std::memcmp(read.padInputs, again.padInputs, sizeof read.padInputs) == 0;

@@ -33,7 +33,8 @@ static void check(const uint8_t* data, size_t size) {
     size_t length = encodeReplay(&run, version, written.data(), written.size());
     expect(length > 0, "a file read cannot be written");
     expect(decodeReplay(written.data(), length, &again, version, sizeof version, &failure), "a written file is refused");
-    expect(again.steps == run.steps && again.seed == run.seed && again.flags == run.flags &&
+    expect(again.steps == run.steps && again.seed == run.seed && again.flags == run.flags && again.assists == run.assists &&
+               again.shipModel == run.shipModel && again.startWave == run.startWave &&
                again.score == run.score && again.wave == run.wave,
            "the header changed on the way back");
     expect(std::memcmp(again.words, run.words, sizeof run.words[0] * run.steps) == 0, "the words changed");

@@ -111,13 +111,14 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change, bool careful) {
+std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change, bool careful,
+                      uint8_t assists) {
     std::unique_ptr<Recording> r(new Recording());
     std::unique_ptr<Game> game(new Game());
     Player player;
     player.rng.seed(seed);
     player.careful = careful;
-    recordAutopilotGame(&player, game.get(), r.get(), seed, 2, steps);
+    recordAutopilotGame(&player, game.get(), r.get(), seed, 2, steps, assists);
     if (change) change(r.get());
     std::vector<uint8_t> bytes(ReplayMostFileBytes);
     // The writer packs through one buffer of its own: one file at a time.

@@ -39,7 +39,7 @@ Answer call(int port, const Call& c);
 // Percent-encodes text for a query.
 std::string escaped(const std::string& text);
 
-// A run of the autopilot from seed, at most steps long (the careful one lasts longer), with change
-// applied before it is written as the game writes replay files.
+// A run of the autopilot from seed, at most steps long (the careful one lasts longer), played with the
+// assists (Assist* bits), with change applied before it is written as the game writes replay files.
 std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change = nullptr,
-                      bool careful = false);
+                      bool careful = false, uint8_t assists = 0);

@@ -115,6 +115,35 @@ TEST_P(ServerTest, AnAcceptedRunIsOnTheBoardThePageAndKeepsItsReplay) {
     EXPECT_NE(page.find("/api/runs/" + run["id"].get<std::string>() + "/replay"), std::string::npos);
 }
 
+// A run played with assists is proven and kept like any other, but listed apart: never on the board
+// of unassisted runs, on its own board with its assists in words, and in a table of its own on the page.
+TEST_P(ServerTest, AssistedRunsAreListedApart) {
+    start();
+    json plain = open(), assisted = open();
+    ASSERT_EQ(submit(plain, recordRun(plain["seed"].get<uint32_t>(), 90), "PLAIN").status, 200);
+    uint8_t assists = AssistAutoFire | (AssistMostSlow << AssistSlowShift);
+    Answer a = submit(assisted, recordRun(assisted["seed"].get<uint32_t>(), 90, nullptr, false, assists), "HELPED");
+    ASSERT_EQ(a.status, 200) << a.body;
+    for (const char* period : {"all", "week"}) {
+        std::string query = std::string("/api/board?period=") + period;
+        json runs = askJson({"GET", query, "", {}, 0}, 200)["runs"];
+        ASSERT_EQ(runs.size(), 1u) << period;
+        EXPECT_EQ(runs[0]["name"], "PLAIN");
+        EXPECT_FALSE(runs[0].contains("assists"));
+        runs = askJson({"GET", query + "&assisted=1", "", {}, 0}, 200)["runs"];
+        ASSERT_EQ(runs.size(), 1u) << period;
+        EXPECT_EQ(runs[0]["name"], "HELPED");
+        EXPECT_EQ(runs[0]["assists"], "speed 50 %, auto fire");
+    }
+    EXPECT_EQ(ask({"GET", "/api/board?assisted=yes", "", {}, 0}).status, 400);
+    std::string page = ask({"GET", "/", "", {}, 0}).body;
+    size_t apart = page.find("Played with assists");
+    ASSERT_NE(apart, std::string::npos);
+    EXPECT_LT(page.find("PLAIN"), apart);
+    EXPECT_GT(page.find("HELPED"), apart);
+    EXPECT_NE(page.find("speed 50 %, auto fire"), std::string::npos);
+}
+
 TEST_P(ServerTest, HostileSubmissionsAreRefusedWithTheirReasonAndLeaveTheBoardAlone) {
     start();
     json first = open();
