@@ -25,6 +25,7 @@ TEST(MouseItem, BandsIncludeBothEdges) {
     const int32_t prefsTop = listBarY(PrefsRows), prefsStep = listRowStep(PrefsRows);
     const int32_t optionsTop = listBarY(OptionsRows), optionsStep = listRowStep(OptionsRows);
     const int32_t prefsEnd = prefsTop - 2 + prefsStep * PrefsRows, optionsEnd = optionsTop - 2 + optionsStep * OptionsRows;
+    const int32_t controlsEnd = listBarY(ControlsRows) - 2 + listRowStep(ControlsRows) * ControlsRows;
     struct Case {
         int32_t scene, x, y, item;
     } cases[] = {
@@ -37,7 +38,7 @@ TEST(MouseItem, BandsIncludeBothEdges) {
         {ScenePrefs, 200, prefsEnd, -1}, {ScenePrefs, 200, prefsTop - 3, -1},
         {SceneOptions, 200, optionsTop - 2, 0}, {SceneOptions, 200, optionsTop - 3, -1},
         {SceneOptions, 200, optionsEnd - 1, OptionsRows - 1}, {SceneOptions, 200, optionsEnd, -1},
-        {SceneControls, 200, 301, 10}, {SceneControls, 200, 325, -1},
+        {SceneControls, 200, controlsEnd - 1, ControlsRows - 1}, {SceneControls, 200, controlsEnd, -1},
         {SceneHall, 200, 250, -1},  {ScenePlay, 200, 250, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(mouseItem(c.scene, c.x, c.y), c.item) << c.scene << " " << c.x << "," << c.y;

@@ -262,7 +262,7 @@ TEST_F(ScreensTest, FewerFlashesKeepTheBurstButNotItsWhiteOrTheFlash) {
         drawPlay();
         EXPECT_EQ(lit(20, 100), !fewer) << "the flash, fewer " << fewer;
         a.game.scene = ScenePlay;
-        a.game.explosions[0] = {200, 200, 24, false};
+        a.game.explosions[0] = {200, 200, 24, false, {}};
         clear();
         drawPlay();
         EXPECT_EQ(pixelAt(200, 200), fewer ? (Rgb{255, 140, 70}) : white);

@@ -30,7 +30,7 @@ static int32_t slotX(int32_t slot) {
 }
 
 static void drawRow(int32_t row) {
-    int32_t y = PrefsBarY + PrefsRowStep * row;
+    int32_t y = listRowY(ControlsRows, row);
     bool lit = a.menuCursor == row;
     if (lit) panel(PrefsBarX, y, PrefsBarWidth, PrefsBarHeight);
     text(100, y + 2, said(labels[row]), 1, 225, 225, 240);

@@ -41,7 +41,7 @@ static const char* rowValue(int32_t row) {
     case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
     case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
     case OptionsSpeed: {
-        static char percent[8];
+        static char percent[16];
         std::snprintf(percent, sizeof percent, "%d%%", 100 - 10 * o->slowSteps);
         return percent;
     }

@@ -112,12 +112,18 @@ start --mute --windowed
 expect_size "$windowed" "--windowed"
 keys Escape
 finished
+# Until the player chooses, the remastered art fills and the classic art keeps whole steps.
 start --mute
 expect_size "$screen" "remembered full screen"
-expect_picture 1024x768+128+128 "sharp"
+expect_picture 1280x960+0+32 "fill by default with the remastered art"
 keys Escape
 finished
-sed -i 's/^scaling .*/scaling fill/' "$options"
+start --mute --classic-art
+expect_picture 1024x768+128+128 "sharp by default with the classic art"
+keys Escape
+finished
+grep -q '^scaling ' "$options" && fail "a scaling nobody chose was written: $(cat "$options")"
+echo 'scaling fill' >> "$options"
 for art in "" --classic-art; do
   start --mute $art
   expect_size "$screen" "remembered full screen $art"
