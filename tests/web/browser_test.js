@@ -299,8 +299,9 @@ async function checkTouchPlay(browser, url) {
   await page.keyboard.press('Backspace');
   await sleep(200);
   fs.writeFileSync(path.join(shots, 'web-phone-name-entry.png'), await page.screenshot());
+  const stored = await page.evaluate(() => Module.preferencesStored);
   await tapAt(page, cdp, 256, 212); // the save line
-  await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
+  await page.waitForFunction((stored) => Module.preferencesStored > stored, stored, {timeout: 10000});
   const mouseEvents = await page.evaluate(() => window.mouseEvents);
   await open(page, url);
   const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
@@ -558,8 +559,9 @@ async function main() {
     await shot(page, 'web-3-name-entry');
     for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
     await page.keyboard.type('web pilot', {delay: 100});
+    const stored = await page.evaluate(() => Module.preferencesStored);
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
+    await page.waitForFunction((stored) => Module.preferencesStored > stored, stored, {timeout: 10000});
     await shot(page, 'web-4-hall');
 
     await open(page, url);
