@@ -38,9 +38,11 @@ Module.preRun.push(function () {
 });
 
 // After each save: one copy to IndexedDB at a time, and one more when a save came in meanwhile.
+// preferencesBusy says whether a copy is still to finish.
 Module.preferencesStored = 0;
 (function () {
   var storing = false, again = false;
+  Module.preferencesBusy = function () { return storing || again; };
   Module.keepPreferences = function () {
     if (storing) {
       again = true;

@@ -252,6 +252,13 @@ async function tapAt(page, cdp, x, y) {
 const sceneIs = (page, scene, timeout) =>
   page.waitForFunction((scene) => Module._magpieScene() === scene, scene, {timeout});
 
+// A name finished: the hall of fame shows, and the page has copied the save to IndexedDB, so a
+// reload finds it.
+async function savedToHall(page) {
+  await sceneIs(page, Scene.hall, 10000);
+  await page.waitForFunction(() => Module.preferencesStored > 0 && !Module.preferencesBusy(), null, {timeout: 10000});
+}
+
 // A phone player's game, by finger alone: a tap on NEW GAME starts it, a finger drawn across the
 // field takes the ship to its x and, held, fires; the ship left where it is loses its three lives,
 // and the name tapped on the letter row is in the hall of fame after a reload.
@@ -299,9 +306,8 @@ async function checkTouchPlay(browser, url) {
   await page.keyboard.press('Backspace');
   await sleep(200);
   fs.writeFileSync(path.join(shots, 'web-phone-name-entry.png'), await page.screenshot());
-  const stored = await page.evaluate(() => Module.preferencesStored);
   await tapAt(page, cdp, 256, 212); // the save line
-  await page.waitForFunction((stored) => Module.preferencesStored > stored, stored, {timeout: 10000});
+  await savedToHall(page);
   const mouseEvents = await page.evaluate(() => window.mouseEvents);
   await open(page, url);
   const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
@@ -559,9 +565,8 @@ async function main() {
     await shot(page, 'web-3-name-entry');
     for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
     await page.keyboard.type('web pilot', {delay: 100});
-    const stored = await page.evaluate(() => Module.preferencesStored);
     await page.keyboard.press('Enter');
-    await page.waitForFunction((stored) => Module.preferencesStored > stored, stored, {timeout: 10000});
+    await savedToHall(page);
     await shot(page, 'web-4-hall');
 
     await open(page, url);
