@@ -364,8 +364,9 @@ async function checkTouchButtons(browser, url) {
   await fingers(page, cdp, 'touchEnd', []);
   check(Math.abs(shipX - 300) <= 8 && steeringHeat === 0,
     `with TOUCH: BUTTONS a finger takes the ship to ${shipX} without firing (heat ${steeringHeat})`);
-  check(firingHeat > 0 && Math.abs(firingX - 300) <= 8,
-    `a second finger on the FIRE area fires (heat ${firingHeat}) and the ship stays at ${firingX}`);
+  // A ship lost meanwhile comes back in the middle, so only a ship taken to the FIRE finger would tell.
+  check(firingHeat > 0 && Math.abs(firingX - 468) > 60,
+    `a second finger on the FIRE area fires (heat ${firingHeat}) and does not steer (the ship is at ${firingX})`);
   await context.close();
 }
 
