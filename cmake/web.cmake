@@ -4,16 +4,32 @@
 include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 
 set(MAGPIE_WEB ${CMAKE_SOURCE_DIR}/dist/web)
-set(MAGPIE_PRELOADED void-magpie.dat cartoon.dat.gz demo.vmr)
+
+# The remastered pack is most of a first visit, and a web server's gzip cannot shrink what is
+# deflated already: the same content, deflated again by libdeflate at its strongest (5 % smaller
+# than zlib's best), is the browser's copy.
+find_program(MAGPIE_LIBDEFLATE_GZIP libdeflate-gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cartoon.dat.gz
+  COMMAND sh -c "gzip -dc \"$1\" | \"$2\" -12 -c > \"$3.part\" && mv \"$3.part\" \"$3\"" sh
+    ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz ${MAGPIE_LIBDEFLATE_GZIP} ${CMAKE_BINARY_DIR}/cartoon.dat.gz
+  DEPENDS ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz
+  COMMENT "Deflating the remastered pack again for the web"
+  VERBATIM)
+add_custom_target(web_packs DEPENDS ${CMAKE_BINARY_DIR}/cartoon.dat.gz)
+
+set(MAGPIE_PRELOAD_FILES ${MAGPIE_NATIVE_BUILD}/void-magpie.dat ${CMAKE_BINARY_DIR}/cartoon.dat.gz
+  ${MAGPIE_NATIVE_BUILD}/demo.vmr)
 set(MAGPIE_PRELOAD_OPTIONS)
-set(MAGPIE_PRELOAD_FILES)
-foreach(file ${MAGPIE_PRELOADED})
-  list(APPEND MAGPIE_PRELOAD_OPTIONS "SHELL:--preload-file ${MAGPIE_NATIVE_BUILD}/${file}@/${file}")
-  list(APPEND MAGPIE_PRELOAD_FILES ${MAGPIE_NATIVE_BUILD}/${file})
+foreach(file ${MAGPIE_PRELOAD_FILES})
+  get_filename_component(name ${file} NAME)
+  list(APPEND MAGPIE_PRELOAD_OPTIONS "SHELL:--preload-file ${file}@/${name}")
 endforeach()
 
-add_executable(void-magpie src/shell/main.cpp)
+# The test probes and the phone keyboard's entry points are named here: only the page calls them, so
+# nothing in the library would pull them in.
+add_executable(void-magpie src/shell/main.cpp src/platform/probes_web.cpp src/platform/typing_web.cpp)
 target_link_libraries(void-magpie PRIVATE magpie)
+add_dependencies(void-magpie web_packs)
 set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js
   LINK_DEPENDS "${MAGPIE_WEB}/pre.js;${MAGPIE_WEB}/library.json;${MAGPIE_PRELOAD_FILES}")
 # The page is our own (dist/web/index.html), so only the script, the WebAssembly and the packs'
@@ -21,7 +37,7 @@ set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BI
 # longer includes unasked: dynCall comes from the list in library.json, autoResumeAudioContext from
 # pre.js, which also keeps the preference folder in the browser's IndexedDB.
 target_link_options(void-magpie PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS]"
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${MAGPIE_WEB}/library.json"
   "SHELL:--pre-js ${MAGPIE_WEB}/pre.js" -lidbfs.js
   ${MAGPIE_PRELOAD_OPTIONS})

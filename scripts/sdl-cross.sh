@@ -38,6 +38,7 @@ installMissing "${need[@]}" >&2
 dsc=$(fetchSource "$cache/sources" libsdl2)
 version=$(sourceVersion "$dsc")
 common=(-DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF)
+variant="" # names a build whose options differ from SDL's defaults, so that a changed one is built anew
 
 if [ "$target" = windows ]; then
   tool=gcc$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)
@@ -46,6 +47,10 @@ else
   tool=emscripten$(sed 's/"//g' /usr/share/emscripten/emscripten-version.txt)
   configure=(emcmake cmake)
   checks=$top/cmake/sdl-web-checks/$version-$tool.cmake
+  # Emscripten's C library has an iconv with every legacy Asian code page in it, a third of the
+  # game's download; SDL's own converter does all SDL asks of one (UTF-8, UTF-16, UTF-32, Latin-1).
+  common+=(-DSDL_SYSTEM_ICONV=OFF)
+  variant=-own-iconv
 fi
 
 # A fresh configure for the web, whose cache's check results become the checks file: every
@@ -71,7 +76,7 @@ if [ "$target" = --write-checks ]; then
 fi
 
 # One build at a time per target, so that two runs sharing the cache wait for each other.
-sdl=$cache/sdl2-$version-$target-$tool
+sdl=$cache/sdl2-$version-$target-$tool$variant
 exec 9> "$sdl.lock"
 flock 9
 if [ ! -f "$sdl/lib/cmake/SDL2/SDL2Config.cmake" ]; then

@@ -22,7 +22,7 @@ cache=${MAGPIE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/void-magpie}
 jobs=$(nproc)
 mkdir -p "$cache"
 
-need=(emscripten dpkg-dev zip)
+need=(emscripten dpkg-dev zip libdeflate-tools)
 [ "$mode" = --test ] && need+=(chromium)
 command -v npm > /dev/null || need+=(npm)
 . "$top/scripts/install-missing.sh"
@@ -90,6 +90,6 @@ case $mode in
       cp "$top/tests/web/package.json" "$top/tests/web/package-lock.json" "$modules"
       (cd "$modules" && npm ci --ignore-scripts --no-audit --no-fund > npm.log 2>&1)
     fi
-    NODE_PATH=$modules/node_modules node "$top/tests/web/browser_test.js" "$site"
+    NODE_PATH=$modules/node_modules MAGPIE_NATIVE_BUILD=$native node "$top/tests/web/browser_test.js" "$site"
     ;;
 esac

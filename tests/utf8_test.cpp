@@ -70,3 +70,25 @@ TEST(Utf8, DecodesAndReplacesMalformedSequences) {
         }
     }
 }
+
+// The file layer refuses a path on the first malformed byte anywhere in it; a literal '?' is no fault.
+TEST(Utf8, ValidUtf8RefusesWhatTheDecoderReplaces) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"arcade?.txt", true},
+        {"/home/Zo\xC3\xAB/\xE6\xB8\xB8\xE6\x88\x8F/\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"a\x80", false},
+        {"\xC3", false},
+        {"\xE2\x82", false},
+        {"\xC0\x80", false},
+        {"\xE0\x80\x80", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"ok/\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(validUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+}

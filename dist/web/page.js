@@ -108,9 +108,105 @@
   // ?server=URL names the score server the online hall uses (kept in the options as --score-server
   // keeps it); a bare ?server is the server that serves this page.
   var server = new URLSearchParams(location.search).get('server');
+  // ?watch= plays a recorded run, as --replay does on a desktop: a run of the score server that
+  // serves this page, by its id, or the address of a replay file on this same site. An address on
+  // another site is refused, so a link cannot make the page fetch what someone else chose.
+  var MostReplayBytes = 2 << 20; // more than the largest replay file the game reads
+  function fetchReplay(asked) {
+    var address = /^[0-9A-Za-z_-]+$/.test(asked) ? '/api/runs/' + asked + '/replay' : asked;
+    var url = null;
+    try { url = new URL(address, location.href); } catch (error) {}
+    if (!url || url.origin !== location.origin) {
+      return Promise.reject(new Error('a replay from another site is not watched'));
+    }
+    // same-origin also refuses a redirect to another site.
+    return fetch(url.href, {mode: 'same-origin', credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error('the replay was not found (' + response.status + ')');
+      if (Number(response.headers.get('Content-Length')) > MostReplayBytes) throw new Error('the replay is too large');
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      if (bytes.byteLength > MostReplayBytes) throw new Error('the replay is too large');
+      return new Uint8Array(bytes);
+    });
+  }
+  var watchAsked = new URLSearchParams(location.search).get('watch');
+  var watchReplay = null;
+  if (watchAsked) {
+    watchReplay = fetchReplay(watchAsked).catch(function (error) {
+      fail('Cannot watch that run: ' + error.message + '.');
+      return null;
+    });
+  }
+
+  // A phone shows its keyboard only for a focused text field and only from a touch: a tap while the
+  // game takes a name focuses a hidden field, and what is typed there goes to the game. Phone
+  // keyboards compose words and change them as they go (Android's do), so the field's text after
+  // a marker is compared with what the game already got: the difference is sent as erases and text.
+  // Keys typed in the field go nowhere else, or the game would get them twice.
+  function keyboardForNames() {
+    var field = document.getElementById('typing');
+    var Marker = '\u00a0', sent = '', composing = false;
+    var typing = function () { return !!(Module._magpieTyping && Module._magpieTyping()); };
+    var reset = function () {
+      field.value = Marker;
+      sent = '';
+    };
+    var follow = function () {
+      if (!typing()) {
+        field.blur();
+        return;
+      }
+      var value = field.value;
+      if (value.indexOf(Marker) !== 0) { // the marker itself was erased
+        Module._magpieTypeKey(0);
+        reset();
+        return;
+      }
+      var now = Array.from(value.slice(Marker.length)), before = Array.from(sent), same = 0;
+      while (same < now.length && same < before.length && now[same] === before[same]) same++;
+      for (var i = same; i < before.length; i++) Module._magpieTypeKey(0);
+      if (same < now.length) Module.ccall('magpieType', null, ['string'], [now.slice(same).join('')]);
+      sent = now.join('');
+      if (!composing) reset();
+    };
+    field.addEventListener('input', follow);
+    field.addEventListener('compositionstart', function () { composing = true; });
+    field.addEventListener('compositionend', function () {
+      composing = false;
+      follow();
+    });
+    ['keydown', 'keypress', 'keyup'].forEach(function (name) {
+      field.addEventListener(name, function (event) {
+        event.stopPropagation();
+        if (name !== 'keydown' || event.isComposing) return;
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          Module._magpieTypeKey(1);
+          field.blur();
+        } else if (event.key === 'Escape') {
+          field.blur();
+        }
+      });
+    });
+    field.addEventListener('blur', function () { canvas.focus(); });
+    canvas.addEventListener('touchend', function () {
+      if (typing() && document.activeElement !== field) {
+        reset();
+        field.focus({preventScroll: true});
+      }
+    });
+    // The name saved, the keyboard goes.
+    setInterval(function () {
+      if (document.activeElement === field && !typing()) field.blur();
+    }, 250);
+  }
+
   window.Module = {
     arguments: server === null ? [] : ['--score-server', server || location.origin],
     canvas: canvas,
+    // pre.js puts the replay into the game's files and names it here before the game starts.
+    arguments: [],
+    watchReplay: watchReplay,
     resumeOnGesture: resumeOnGesture,
     renderDriver: driver,
     setFullscreen: setFullscreen,
@@ -121,7 +217,11 @@
       fit();
       keepOffline();
     },
-    printErr: function (text) { console.warn(text); },
+    printErr: function (text) {
+      console.warn(text);
+      // The game's one line when the run asked for cannot be watched; it goes on to the title.
+      if (watchReplay && /^Cannot watch /.test(text)) fail(text);
+    },
     onAbort: function (what) { fail('Void Magpie stopped: ' + what); }
   };
   var script = document.createElement('script');
@@ -133,5 +233,6 @@
   ['touchstart', 'touchmove', 'touchend'].forEach(function (name) {
     canvas.addEventListener(name, function (event) { event.preventDefault(); }, {passive: false});
   });
+  keyboardForNames();
   canvas.focus();
 })();

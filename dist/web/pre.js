@@ -1,5 +1,6 @@
 // Runs inside the game's script, before main: keeps the preference folder in the browser's
-// IndexedDB, starts sound on the player's first gesture and hands the page's renderer choice to SDL.
+// IndexedDB, starts sound on the player's first gesture, hands the page's renderer choice to SDL and
+// the run the address asks to watch to the game.
 
 // SDL asks for this when it makes its own audio context; the page resumes it on the player's first
 // key, click or touch, as browsers require.
@@ -18,6 +19,17 @@ Module.preRun.push(function () {
     if (error) console.warn('Void Magpie: the saved preferences could not be read', error);
     removeRunDependency('preferences');
   });
+  // The run the address asks to watch, fetched by the page meanwhile; the game starts once it is in.
+  if (Module.watchReplay) {
+    addRunDependency('watch');
+    Module.watchReplay.then(function (bytes) {
+      if (bytes) {
+        FS.writeFile('/watch.vmr', bytes);
+        Module.arguments.push('--replay', '/watch.vmr');
+      }
+      removeRunDependency('watch');
+    });
+  }
   if (Module.renderDriver) ENV.SDL_RENDER_DRIVER = Module.renderDriver;
   // SDL's software renderer fills a window-sized picture, which a high-density canvas (one whose
   // pixels are the CSS size times the device pixel ratio) shows in its top-left part only; without
@@ -26,9 +38,11 @@ Module.preRun.push(function () {
 });
 
 // After each save: one copy to IndexedDB at a time, and one more when a save came in meanwhile.
+// preferencesBusy says whether a copy is still to finish.
 Module.preferencesStored = 0;
 (function () {
   var storing = false, again = false;
+  Module.preferencesBusy = function () { return storing || again; };
   Module.keepPreferences = function () {
     if (storing) {
       again = true;

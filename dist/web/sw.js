@@ -4,8 +4,9 @@
 // keeps running on the files it started with, never a mix of two releases.
 'use strict';
 const release = 'void-magpie-@MAGPIE_RELEASE@';
-const files = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon.png', 'icon-256.png',
-  'icon.svg', 'void-magpie.js', 'void-magpie.wasm', 'void-magpie.data'];
+// The installed app's large icons are left to the network: a first visit would fetch them for nothing.
+const files = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon.png',
+  'void-magpie.js', 'void-magpie.wasm', 'void-magpie.data'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(release)

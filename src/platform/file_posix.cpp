@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,26 +12,10 @@
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/keep.h"
+#include "text/utf8.h"
 
-// The check that the Windows conversion makes: stray continuation bytes, overlong forms, surrogates and
-// values past U+10FFFF are refused, never replaced. glibc's decoder is strict in exactly this way.
-static bool validUtf8(const char* text) {
-    iconv_t decoder = iconv_open("UTF-16LE", "UTF-8");
-    if (decoder == reinterpret_cast<iconv_t>(-1)) return false;
-    char* in = const_cast<char*>(text);
-    size_t inLeft = std::strlen(text);
-    bool valid = true;
-    while (valid && inLeft > 0) {
-        char out[256];
-        char* outCursor = out;
-        size_t outLeft = sizeof out;
-        if (iconv(decoder, &in, &inLeft, &outCursor, &outLeft) == static_cast<size_t>(-1) && errno != E2BIG)
-            valid = false;
-    }
-    iconv_close(decoder);
-    return valid;
-}
-
+// The file names the Windows conversion takes: stray continuation bytes, overlong forms, surrogates
+// and values past U+10FFFF are refused there, never replaced, and so here.
 static bool usable(const char* path) {
     return path && validUtf8(path);
 }

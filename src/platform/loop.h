@@ -8,3 +8,6 @@ int runLoop();
 // Whether the loop opens the sound after its first frame rather than start-up doing it: in a page,
 // where making the audio output can take most of a second, so that the title is not kept waiting.
 extern const bool audioAfterFirstFrame;
+// Whether a replay named at start-up that cannot be watched still leaves the game running: in a page,
+// where the replay comes from the address and an exit would leave a dead canvas.
+extern const bool playOnUnwatchableReplay;

@@ -9,6 +9,7 @@
 #include "shell/loop.h"
 
 const bool audioAfterFirstFrame = false;
+const bool playOnUnwatchableReplay = false;
 
 int runLoop() {
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

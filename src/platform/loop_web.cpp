@@ -10,6 +10,7 @@
 #include "shell/loop.h"
 
 const bool audioAfterFirstFrame = true;
+const bool playOnUnwatchableReplay = true;
 
 static void iterate() {
     SDL_Event e;
@@ -34,12 +35,6 @@ static void iterate() {
         finishPlaying();
     }
 }
-
-// What the browser test reads of a game: the scene, the ship's x and the laser's heat, which a
-// held fire raises.
-extern "C" EMSCRIPTEN_KEEPALIVE int magpieScene() { return a.game.scene; }
-extern "C" EMSCRIPTEN_KEEPALIVE int magpieShipX() { return static_cast<int>(a.game.shipX); }
-extern "C" EMSCRIPTEN_KEEPALIVE int magpieHeat() { return a.game.heat; }
 
 int runLoop() {
     a.loop.counter = SDL_GetPerformanceCounter();

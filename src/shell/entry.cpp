@@ -184,7 +184,8 @@ int SDL_main(int argc, char* argv[]) {
     int status = 1;
     if (startUp(&options)) {
         if (options.smoke) status = runSmoke(&options);
-        else if (!options.replayFile || startWatching(options.replayFile, "", false, false)) status = runLoop();
+        else if (!options.replayFile || startWatching(options.replayFile, "", false, false) || playOnUnwatchableReplay)
+            status = runLoop();
     } else if (a.quitRequested) {
         // Asked to quit while the packs were read, and so after the saves were: a quit like any other.
         status = 0;

@@ -19,21 +19,44 @@ static bool acceptable(uint32_t value, int length) {
     return value < 0x110000;
 }
 
-uint32_t nextCodepoint(const char** cursor) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(*cursor);
+// The sequence at bytes (not the terminator): true with its value when it is well formed; in length
+// the bytes a reader goes past, the whole sequence or, when a continuation is missing, the lead alone.
+static bool decode(const unsigned char* bytes, uint32_t* value, int* length) {
     unsigned char lead = bytes[0];
-    if (lead == 0) return 0;
-    (*cursor)++;
-    if (lead < 0x80) return lead;
-    int length = sequenceLength(lead);
-    if (length == 0) return replacement;
-    uint32_t value = lead & (0xFF >> (length + 1));
+    *length = 1;
+    *value = lead;
+    if (lead < 0x80) return true;
+    int expected = sequenceLength(lead);
+    if (expected == 0) return false;
+    uint32_t decoded = lead & (0xFF >> (expected + 1));
     // Each byte is looked at only after the one before it proved to be a continuation,
     // so the terminator stops the scan and nothing past it is read.
-    for (int i = 1; i < length; i++) {
-        if ((bytes[i] & 0xC0) != 0x80) return replacement;
-        value = value << 6 | (bytes[i] & 0x3F);
+    for (int i = 1; i < expected; i++) {
+        if ((bytes[i] & 0xC0) != 0x80) return false;
+        decoded = decoded << 6 | (bytes[i] & 0x3F);
     }
-    *cursor += length - 1;
-    return acceptable(value, length) ? value : replacement;
+    *length = expected;
+    *value = decoded;
+    return acceptable(decoded, expected);
+}
+
+uint32_t nextCodepoint(const char** cursor) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(*cursor);
+    if (bytes[0] == 0) return 0;
+    uint32_t value;
+    int length;
+    bool wellFormed = decode(bytes, &value, &length);
+    *cursor += length;
+    return wellFormed ? value : replacement;
+}
+
+bool validUtf8(const char* text) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+    while (*bytes) {
+        uint32_t value;
+        int length;
+        if (!decode(bytes, &value, &length)) return false;
+        bytes += length;
+    }
+    return true;
 }

@@ -1,13 +1,19 @@
 // The browser build in Debian's headless Chromium: the page loads without an error, the first frame
 // shows the title, sound runs after the first key, Return starts a game, a name typed after the game
-// reaches the hall of fame and is still there after a reload; the picture fills the canvas at any
-// device pixel ratio; on a phone-sized page the canvas fits either way up with nothing to scroll; after
-// a first visit the page starts again with the server stopped; a phone's finger starts a game, steers,
-// fires and enters a name, with no mouse event on top; a pad (a stand-in for the browser's gamepad
-// list, which headless Chromium leaves empty) starts a game and steers. Prints what it measured: bytes sent,
-// time to the first frame, frames per second on the title and in play.
-// Usage: node browser_test.js SITE_FOLDER [SCREENSHOT_FOLDER]   (playwright-core on NODE_PATH)
+// reaches the hall of fame and is still there after a reload, and the run's replay is proven by the
+// native game (as the score server proves it); the picture fills the canvas at any device pixel
+// ratio; on a phone-sized page the canvas fits either way up with nothing to scroll; after a first
+// visit the page starts again with the server stopped; a phone's finger starts a game, steers, fires,
+// enters a name on the letter row and on the phone's keyboard and watches a hall-of-fame run, with
+// no mouse event on top; with TOUCH: BUTTONS the steering finger does not fire and the FIRE area
+// does; ?watch= plays a run of the score server (the Linux demo run) and proves it, and refuses
+// other sites; a pad (a stand-in for the browser's gamepad list, which headless Chromium leaves
+// empty) starts a game and steers. Prints what it measured: bytes sent, time to the first frame,
+// frames per second on the title and in play, and in play with the CPU throttled four times.
+// Usage: node browser_test.js SITE_FOLDER [SCREENSHOT_FOLDER]   (playwright-core on NODE_PATH; the native
+// build folder in MAGPIE_NATIVE_BUILD, build/ beside the site's build folder by default)
 'use strict';
+const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -16,6 +22,8 @@ const {serve} = require('./serve.js');
 
 const site = path.resolve(process.argv[2]);
 const shots = path.resolve(process.argv[3] || path.join(site, '..', 'browser-test'));
+// The native build: its game proves replays as the score server does, and its demo run is a Linux one.
+const nativeBuild = path.resolve(process.env.MAGPIE_NATIVE_BUILD || path.join(site, '..', '..', 'build'));
 const prefsFile = '/libsdl/Void Magpie/Void Magpie/arcade.txt';
 const flags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -218,16 +226,21 @@ async function checkPhone(browser, url) {
 
 // Scenes as the game numbers them.
 const Scene = {title: 0, hall: 1, play: 7, nameEntry: 11};
+const replayFile = '/libsdl/Void Magpie/Void Magpie/last-run.vmr';
 
-// A finger on the canvas at the game's logical pixel (x, y), through DevTools' touch input.
-async function fingerAt(page, cdp, type, x, y) {
+// Fingers on the canvas at the game's logical pixels, through DevTools' touch input: each of
+// points is [x, y] and gets the id of its place in the list; touchEnd lifts them all.
+async function fingers(page, cdp, type, points) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return {left: r.left, top: r.top, width: r.width, height: r.height};
   });
-  const point = {x: box.left + (x + 0.5) * box.width / 512, y: box.top + (y + 0.5) * box.height / 384, id: 1};
-  await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] : [point]});
+  const touchPoints = type === 'touchEnd' ? [] : points.map(([x, y], i) =>
+    ({x: box.left + (x + 0.5) * box.width / 512, y: box.top + (y + 0.5) * box.height / 384, id: i + 1}));
+  await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
 }
+
+const fingerAt = (page, cdp, type, x, y) => fingers(page, cdp, type, [[x, y]]);
 
 async function tapAt(page, cdp, x, y) {
   await fingerAt(page, cdp, 'touchStart', x, y);
@@ -238,6 +251,13 @@ async function tapAt(page, cdp, x, y) {
 
 const sceneIs = (page, scene, timeout) =>
   page.waitForFunction((scene) => Module._magpieScene() === scene, scene, {timeout});
+
+// A name finished: the hall of fame shows, and the page has copied the save to IndexedDB, so a
+// reload finds it.
+async function savedToHall(page) {
+  await sceneIs(page, Scene.hall, 10000);
+  await page.waitForFunction(() => Module.preferencesStored > 0 && !Module.preferencesBusy(), null, {timeout: 10000});
+}
 
 // A phone player's game, by finger alone: a tap on NEW GAME starts it, a finger drawn across the
 // field takes the ship to its x and, held, fires; the ship left where it is loses its three lives,
@@ -278,15 +298,75 @@ async function checkTouchPlay(browser, url) {
   await fingerAt(page, cdp, 'touchEnd', 400, 250);
   await sleep(800); // past the guard against a player's fire as the game ends
   for (let i = 0; i < 16; i++) await tapAt(page, cdp, 256, 190); // the name line erases
+  // The first tap brought the phone's keyboard up: its field has the focus.
+  const field = await page.evaluate(() => document.activeElement && document.activeElement.id);
   for (const step of [2, -2, 1]) await tapAt(page, cdp, 256 + 20 * step, 240); // C, A, B
+  // On the phone's keyboard: three letters, one erased again.
+  await page.keyboard.insertText('x9q');
+  await page.keyboard.press('Backspace');
+  await sleep(200);
   fs.writeFileSync(path.join(shots, 'web-phone-name-entry.png'), await page.screenshot());
   await tapAt(page, cdp, 256, 212); // the save line
-  await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
+  await savedToHall(page);
   const mouseEvents = await page.evaluate(() => window.mouseEvents);
   await open(page, url);
   const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
-  check(/^[1-9][0-9]* [0-9]+ CAB$/m.test(kept), 'the name tapped on the letter row survives a reload');
+  check(field === 'typing' && /^[1-9][0-9]* [0-9]+ CABX9$/m.test(kept),
+    'a tap on name entry brings the phone keyboard up, and the name tapped on the letter row and typed there survives a reload');
   check(mouseEvents === 0, `the fingers made no mouse event (${mouseEvents})`);
+
+  // The hall of fame by finger: its first row, the run just played, is watched on a tap.
+  await tapAt(page, cdp, 256, 213 + 2 * 23 + 9); // HIGH SCORES
+  await sceneIs(page, Scene.hall, 5000);
+  const before = await page.evaluate(() => Module._magpieWatching());
+  await tapAt(page, cdp, 200, 138);
+  await page.waitForFunction(() => Module._magpieWatching() === 1, null, {timeout: 5000});
+  check(before === 0, 'a tap on a hall-of-fame row watches its run');
+  await context.close();
+}
+
+// TOUCH: BUTTONS: the steering finger only steers, and a second finger on the drawn FIRE area fires
+// while the ship stays where the first one took it.
+async function checkTouchButtons(browser, url) {
+  const context = await browser.newContext({viewport: {width: phone.height, height: phone.width}, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2.625});
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await open(page, url);
+  await page.evaluate((folder) => new Promise((done) => {
+    Module.FS.writeFile(folder + '/options.txt', 'VMOPTIONS 1\ntouch buttons\n');
+    Module.FS.syncfs(false, done);
+  }), path.dirname(prefsFile));
+  await open(page, url);
+  await tapAt(page, cdp, 256, 213 + 9); // NEW GAME
+  await sceneIs(page, Scene.play, 15000);
+  await fingers(page, cdp, 'touchStart', [[100, 200]]);
+  for (let x = 100; x <= 300; x += 25) {
+    await fingers(page, cdp, 'touchMove', [[x, 200]]);
+    await sleep(40);
+  }
+  let shipX = 0, steeringHeat = 0;
+  for (let i = 0; i < 30; i++) {
+    await sleep(100);
+    const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
+    shipX = x;
+    steeringHeat = Math.max(steeringHeat, h);
+  }
+  await fingers(page, cdp, 'touchStart', [[300, 200], [468, 284]]); // a second finger on FIRE
+  let firingHeat = 0, firingX = shipX;
+  for (let i = 0; i < 20 && firingHeat === 0; i++) {
+    await sleep(100);
+    const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
+    firingX = x;
+    firingHeat = Math.max(firingHeat, h);
+  }
+  fs.writeFileSync(path.join(shots, 'web-phone-touch-buttons.png'), await page.screenshot());
+  await fingers(page, cdp, 'touchEnd', []);
+  check(Math.abs(shipX - 300) <= 8 && steeringHeat === 0,
+    `with TOUCH: BUTTONS a finger takes the ship to ${shipX} without firing (heat ${steeringHeat})`);
+  // A ship lost meanwhile comes back in the middle, so only a ship taken to the FIRE finger would tell.
+  check(firingHeat > 0 && Math.abs(firingX - 468) > 60,
+    `a second finger on the FIRE area fires (heat ${firingHeat}) and does not steer (the ship is at ${firingX})`);
   await context.close();
 }
 
@@ -337,6 +417,81 @@ async function throttledRate(browser, url) {
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await context.close();
   return rate;
+}
+
+// The native game's verdict on a replay file, as the score server would give it.
+function nativeVerdict(file) {
+  const run = spawnSync(path.join(nativeBuild, 'void-magpie'), ['--verify-replay', file], {encoding: 'utf8'});
+  return {proven: run.status === 0, line: (run.stdout + run.stderr).trim()};
+}
+
+// The page's own game proves the replay file at file in its file system: its verdict line, from the
+// page's console, and whether it proved it.
+async function browserVerdict(page, file) {
+  const lines = [];
+  const listen = (message) => lines.push(message.text());
+  page.on('console', listen);
+  const status = await page.evaluate((file) => Module.ccall('magpieVerify', 'number', ['string'], [file]), file);
+  await sleep(100);
+  page.off('console', listen);
+  return {proven: status === 0, line: lines.filter((line) => /roven: /.test(line)).join(' ')};
+}
+
+// The run the page's game just recorded, proven by the native game as the score server proves it,
+// with the same verdict as the page's own.
+async function checkBrowserRunProven(page) {
+  const bytes = await page.evaluate((file) => Array.from(Module.FS.readFile(file)), replayFile);
+  const file = path.join(shots, 'browser-run.vmr');
+  fs.writeFileSync(file, Buffer.from(bytes));
+  const linux = nativeVerdict(file), browser = await browserVerdict(page, replayFile);
+  check(linux.proven && browser.proven && linux.line === browser.line,
+    `the run recorded in the browser is proven on Linux: ${linux.line}`);
+}
+
+// ?watch= on the page: the score server's Watch link and a bare run id play the run (here the
+// Linux demo run, from a stand-in of the server's replay route), which the page's game then proves
+// with the native verdict; a missing run or an address on another site leaves the title and says so,
+// and nothing is asked of another site.
+const runId = '0123456789abcdef01234567';
+
+async function checkWatch(browser) {
+  const demo = path.join(nativeBuild, 'demo.vmr');
+  const linux = nativeVerdict(demo);
+  const server = await new Promise((ready) => serve(site, 0, ready, {replays: {[runId]: demo}}));
+  const port = server.address().port, origin = `http://127.0.0.1:${port}`;
+  const cases = [
+    {what: "the score server's Watch link", query: `/index.html?watch=/api/runs/${runId}/replay`, watches: true},
+    {what: 'a run id', query: `/?watch=${runId}`, watches: true},
+    {what: 'an unknown run', query: '/?watch=fedcba9876543210fedcba98', notice: /not found \(404\)/},
+    {what: 'a replay on another site', query: '/?watch=' + encodeURIComponent(`http://localhost:${port}/api/runs/${runId}/replay`),
+      notice: /another site/},
+  ];
+  try {
+    for (const {what, query, watches, notice} of cases) {
+      const context = await browser.newContext({viewport: {width: 1280, height: 900}});
+      const page = await context.newPage();
+      const errors = [], elsewhere = [];
+      page.on('pageerror', (error) => errors.push(String(error)));
+      page.on('request', (request) => { if (!request.url().startsWith(origin)) elsewhere.push(request.url()); });
+      await open(page, origin + query);
+      if (watches) {
+        await page.waitForFunction(() => Module._magpieWatching() === 1, null, {timeout: 5000});
+        await sleep(1500);
+        fs.writeFileSync(path.join(shots, 'web-watch.png'), await page.screenshot());
+        const proof = await browserVerdict(page, '/watch.vmr');
+        check(linux.proven && proof.proven && proof.line === linux.line && errors.length === 0,
+          `${what} plays the Linux demo run, proven in the browser: ${proof.line}`);
+      } else {
+        const said = await page.textContent('#notice');
+        const state = await page.evaluate(() => [Module._magpieWatching(), Module._magpieScene()]);
+        check(notice.test(said) && state[0] === 0 && state[1] === Scene.title && elsewhere.length === 0 && errors.length === 0,
+          `${what} is not watched: the title shows and the page says "${said}"`);
+      }
+      await context.close();
+    }
+  } finally {
+    server.close();
+  }
 }
 
 // A first visit leaves the service worker holding the game; with the server gone, a reload starts it.
@@ -412,12 +567,13 @@ async function main() {
     for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
     await page.keyboard.type('web pilot', {delay: 100});
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Module.preferencesStored > 0, null, {timeout: 10000});
+    await savedToHall(page);
     await shot(page, 'web-4-hall');
 
     await open(page, url);
     const kept = await page.evaluate((file) => Module.FS.readFile(file, {encoding: 'utf8'}), prefsFile);
     check(/^[1-9][0-9]* [0-9]+ WEB_PILOT$/m.test(kept), 'the hall-of-fame name survives a reload');
+    await checkBrowserRunProven(page);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
@@ -430,6 +586,8 @@ async function main() {
     await checkRatios(browser, url);
     await checkPhone(browser, url);
     await checkTouchPlay(browser, url);
+    await checkTouchButtons(browser, url);
+    await checkWatch(browser);
     await checkPad(browser, url);
     console.log(`measured: ${(await throttledRate(browser, url)).toFixed(1)} fps in play with the CPU throttled four times`);
     await checkOffline(browser);

@@ -24,7 +24,9 @@ function pack(file, info) {
   return [info.mtimeMs, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
 }
 
-function serve(root, port, ready) {
+// extra: optional {replays: {id: file}}, a stand-in for the score server's GET /api/runs/{id}/replay
+// in the tests; and counts the bytes it sends, in server.sent (bodies, by address).
+function serve(root, port, ready, extra = {}) {
   // Compressed ahead, as a static host's gzip_static would have it, so no first visit waits for it.
   const packed = new Map(); // path -> [modified time, gzip body]
   for (const name of fs.readdirSync(root)) {
@@ -32,8 +34,16 @@ function serve(root, port, ready) {
     const info = fs.statSync(file);
     if (info.isFile()) packed.set(file, pack(file, info));
   }
+  const sent = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const run = /^\/api\/runs\/([^/]+)\/replay$/.exec(name);
+    if (run && extra.replays) {
+      const file = extra.replays[run[1]];
+      if (!file) response.writeHead(404, {'Content-Type': 'application/json'}).end('{"reason":"no such run"}');
+      else response.writeHead(200, {'Content-Type': 'application/octet-stream'}).end(fs.readFileSync(file));
+      return;
+    }
     const file = path.join(root, path.normalize(name.endsWith('/') ? name + 'index.html' : name));
     if (!file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
@@ -58,6 +68,7 @@ function serve(root, port, ready) {
       };
       const send = (body) => {
         headers['Content-Length'] = body.length;
+        if (request.method !== 'HEAD') sent.set(name, (sent.get(name) || 0) + body.length);
         response.writeHead(200, headers);
         response.end(request.method === 'HEAD' ? undefined : body);
       };
@@ -71,6 +82,7 @@ function serve(root, port, ready) {
       send(known[1]);
     });
   });
+  server.sent = sent;
   server.listen(port, '127.0.0.1', () => ready(server));
   return server;
 }
