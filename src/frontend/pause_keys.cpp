@@ -1,20 +1,17 @@
 #include "frontend/pause_keys.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "core/state.h"
-#include "text/catalog.h"
+#include "frontend/controls.h"
 
+// Pause resumes with the pause control or with fire; leave ends the game. Each is named as bound.
 void pauseKeyNames(char* resume, size_t resumeRoom, char* leave, size_t leaveRoom) {
-    if (a.pads.active) {
-        std::snprintf(resume, resumeRoom, "START / A");
-        std::snprintf(leave, leaveRoom, "BACK");
-        return;
-    }
-    const char* fire = keyName(a.activeLanguage, a.settings.bindings[BindFire]);
-    if (*fire) std::snprintf(resume, resumeRoom, "P / %s", fire);
-    else std::snprintf(resume, resumeRoom, "P");
-    std::snprintf(leave, leaveRoom, "ESC");
+    bool pad = a.pads.active;
+    char pause[48], fire[48];
+    controlNames(pad ? ControlPadPause : ControlPause, pause, sizeof pause);
+    controlNames(pad ? ControlPadFire : ControlFire, fire, sizeof fire);
+    if (*fire) std::snprintf(resume, resumeRoom, "%s / %s", pause, fire);
+    else std::snprintf(resume, resumeRoom, "%s", pause);
+    controlNames(pad ? ControlPadLeave : ControlLeave, leave, leaveRoom);
 }
