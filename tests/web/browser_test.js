@@ -349,7 +349,8 @@ async function checkTouchButtons(browser, url) {
   for (let i = 0; i < 30; i++) {
     await sleep(100);
     const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
-    shipX = x;
+    // A ship lost meanwhile comes back in the middle: the nearest it came to the finger counts.
+    if (Math.abs(x - 300) < Math.abs(shipX - 300)) shipX = x;
     steeringHeat = Math.max(steeringHeat, h);
   }
   await fingers(page, cdp, 'touchStart', [[300, 200], [468, 284]]); // a second finger on FIRE
