@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/scene.h"
 #include "persist/settings.h"
-#include "shell/loop.h"
+#include "platform/loop.h"
 #include "shell/tick.h"
 #include "support/input.h"
 #include "text/alphabet.h"

@@ -6,7 +6,6 @@
 
 #include "core/state.h"
 #include "frontend/event.h"
-#include "shell/loop.h"
 
 const bool audioAfterFirstFrame = false;
 const bool playOnUnwatchableReplay = false;

@@ -7,7 +7,6 @@
 #include "frontend/event.h"
 #include "frontend/play_screen.h"
 #include "platform/loop.h"
-#include "shell/loop.h"
 
 const bool audioAfterFirstFrame = true;
 const bool playOnUnwatchableReplay = true;

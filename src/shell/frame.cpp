@@ -14,8 +14,8 @@
 #include "online/online.h"
 #include "persist/options.h"
 #include "persist/settings.h"
+#include "platform/loop.h"
 #include "shell/cursor.h"
-#include "shell/loop.h"
 #include "shell/pacing.h"
 #include "shell/tick.h"
 
