@@ -30,8 +30,6 @@ void makeDemo(int32_t kind, Recording* into) {
                        AttractDemoSteps);
 }
 
-bool blinkOn(int32_t ticks) { return ticks % 60 < 40; }
-
 // The best hall entry with a replay: a whole game from the first wave, as played here.
 static bool startHallDemo() {
     for (const HighScore& entry : a.settings.hallOfFame) {

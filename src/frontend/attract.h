@@ -9,7 +9,6 @@ enum {
     AttractIdleTicks = 30 * 60,  // the title waits this long without input before the attract mode
     AttractTitleTicks = 12 * 60, // once it runs, the title's turn between a demo and the hall
     AttractHallTicks = 10 * 60,  // the hall of fame's turn
-    AttractDemoSteps = 45 * 60,  // a demo ends after this many steps, however long its run
 };
 
 // The demos in the order they take their turns: from the first wave, the middle and the last ones.
@@ -31,5 +30,3 @@ int32_t attractDemoWave(int32_t kind);
 // Records the demo of that kind, the steady autopilot's practice run from its wave on a fixed seed:
 // the same run every time.
 void makeDemo(int32_t kind, Recording* into);
-// Whether a blinking line shows at that tick: on two thirds of each second.
-bool blinkOn(int32_t ticks);

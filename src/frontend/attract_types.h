@@ -9,6 +9,8 @@ enum AttractTurn : int32_t {
     AttractDemo,  // a demo plays on the play screens, watched as a replay
 };
 
+enum { AttractDemoSteps = 45 * 60 }; // a demo ends after this many steps, however long its run
+
 struct Attract {
     int32_t turn;     // AttractTurn
     int32_t ticks;    // ticks the hall's turn has lasted

@@ -201,14 +201,6 @@ uint32_t padHeld() {
     return a.pads.active ? heldOn(&a.pads.slots[a.pads.active - 1]) : 0;
 }
 
-void padRumble(uint32_t sounds) {
-    if (!a.options.rumble || !a.pads.active) return;
-    SDL_GameController* controller = a.pads.slots[a.pads.active - 1].controller;
-    if (!controller || !SDL_GameControllerHasRumble(controller)) return;
-    if (sounds & SoundShipLost) SDL_GameControllerRumble(controller, 0xC000, 0xFFFF, 450);
-    else if (sounds & SoundExtraShip) SDL_GameControllerRumble(controller, 0x3000, 0x6000, 250);
-}
-
 void startPads(FILE* mappings) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         if (mappings) std::fclose(mappings);

@@ -18,10 +18,6 @@ void padEvent(const SDL_Event* e);
 void releasePads();
 // The controls held on the pad used last, or 0.
 uint32_t padHeld();
-// Shakes the pad used last for the game's sound events that a player should feel: hard for the
-// ship's loss, lighter for an extra ship. Nothing when rumble is off in the options or the pad
-// cannot rumble.
-void padRumble(uint32_t sounds);
 
 // The controls a pad input (an SDL controller button, or PadTriggerLeft or PadTriggerRight) stands
 // for: its fixed meaning, and fire, pause or leave when it is bound to one.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/state.h"
-#include "frontend/attract.h"
+#include "frontend/blink.h"
 #include "frontend/layout.h"
 #include "frontend/menu_action.h"
 #include "frontend/online_page.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "frontend/attract.h"
+#include "frontend/blink.h"
 #include "frontend/controls.h"
 #include "frontend/layout.h"
 #include "frontend/menu_action.h"

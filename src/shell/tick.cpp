@@ -7,6 +7,7 @@
 #include "frontend/controls.h"
 #include "frontend/gamepad.h"
 #include "frontend/name_entry.h"
+#include "frontend/rumble.h"
 #include "frontend/runs.h"
 #include "frontend/attract.h"
 #include "frontend/touch_input.h"
