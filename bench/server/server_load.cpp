@@ -3,7 +3,8 @@
 // SIGKILL in the middle of the load after which every run answered ACCEPTED must be on the board.
 // Each database given is measured in turn and the figures are printed side by side at the end.
 // Bounded in clients and time.
-//   server_load --db FILE|postgresql://... [--db ...] [--clients N] [--runs N]
+//   server_load --db FILE|postgresql://... [--db ...] [--clients N] [--runs N] [--server PROGRAM]
+// --server measures another build of the server (an older one, say) with the same load.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -24,6 +25,9 @@
 #include "server_client.h"
 
 using Clock = std::chrono::steady_clock;
+
+// The server measured: this build's own unless --server names another.
+static std::string program = MAGPIE_SERVER_BINARY;
 
 struct Prepared {
     std::string id, token, replay;
@@ -228,7 +232,7 @@ static void killUnderLoad(RunningServer* server, const std::vector<std::string>&
     usleep(400 * 1000);
     stopServer(server, true);
     for (auto& t : threads) t.join();
-    *server = startServer(arguments);
+    *server = startServerProgram(program, arguments);
     for (size_t i = 0; i < runs.size(); i++) {
         if (answered[i] != 200) continue;
         f->killAccepted++;
@@ -243,7 +247,7 @@ static bool measure(const std::string& db, int clients, int count, Figures* f) {
     // Runs are sent as soon as they are recorded, so the pace check is relaxed; all else is as shipped.
     std::vector<std::string> arguments = {"--db", db, "--pace-margin", "100000", "--address-rate", "1000000",
                                           "--player-rate", "1000000", "--per-address", "2000"};
-    RunningServer server = startServer(arguments);
+    RunningServer server = startServerProgram(program, arguments);
     if (!server.port) return std::fputs("the server did not start\n", stderr), false;
     std::printf("%s:\n", db.c_str());
     f->startKb = residentKb(server);
@@ -302,8 +306,10 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--db")) dbs.push_back(argv[i + 1]);
         if (!std::strcmp(argv[i], "--clients")) clients = std::max(1, std::min(64, std::atoi(argv[i + 1])));
         if (!std::strcmp(argv[i], "--runs")) count = std::max(10, std::min(5000, std::atoi(argv[i + 1])));
+        if (!std::strcmp(argv[i], "--server")) program = argv[i + 1];
     }
-    if (dbs.empty()) return std::fputs("server_load --db FILE|postgresql://... [--db ...] [--clients N] [--runs N]\n", stderr), 2;
+    if (dbs.empty())
+        return std::fputs("server_load --db FILE|postgresql://... [--db ...] [--clients N] [--runs N] [--server PROGRAM]\n", stderr), 2;
     std::vector<Figures> all(dbs.size());
     bool lost = false;
     for (size_t i = 0; i < dbs.size(); i++) {

@@ -19,10 +19,14 @@
 #include "replay/replay_file.h"
 
 RunningServer startServer(const std::vector<std::string>& arguments) {
+    return startServerProgram(MAGPIE_SERVER_BINARY, arguments);
+}
+
+RunningServer startServerProgram(const std::string& program, const std::vector<std::string>& arguments) {
     RunningServer s;
     int out[2];
     if (pipe(out) != 0) return s;
-    std::vector<std::string> all = {MAGPIE_SERVER_BINARY, "--listen", "127.0.0.1:0"};
+    std::vector<std::string> all = {program, "--listen", "127.0.0.1:0"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     s.pid = fork();
     if (s.pid == 0) {

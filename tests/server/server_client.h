@@ -17,6 +17,8 @@ struct RunningServer {
 
 // Starts the server on 127.0.0.1 and a free port with these extra arguments; port 0 when it failed.
 RunningServer startServer(const std::vector<std::string>& arguments);
+// The same with another build of the server, to measure one against the other.
+RunningServer startServerProgram(const std::string& program, const std::vector<std::string>& arguments);
 // SIGTERM (or SIGKILL when hard) and waits for it.
 void stopServer(RunningServer* server, bool hard = false);
 // The server's resident memory in kB.
