@@ -39,15 +39,38 @@ bool readBoard(bool week, int limit, bool assisted, std::vector<BoardRun>* runs)
     return true;
 }
 
+// A JSON string as the JSON library writes it.
+static void appendString(std::string* out, const std::string& text) { *out += nlohmann::json(text).dump(); }
+
+static void appendNumber(std::string* out, const char* key, int64_t value) {
+    *out += key;
+    *out += std::to_string(value);
+}
+
+// Written straight out in the library's own order (keys sorted) rather than built as a tree of
+// objects first, which cost a board read more than its query.
 std::string boardJson(const std::vector<BoardRun>& runs) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const BoardRun& run : runs) {
-        nlohmann::json entry = {{"id", run.id},       {"name", run.name}, {"score", run.score},
-                                {"wave", run.wave},   {"steps", run.steps}, {"when", run.when}};
-        if (!run.assists.empty()) entry["assists"] = run.assists;
-        list.push_back(entry);
+    std::string out = "{\"runs\":[";
+    for (size_t i = 0; i < runs.size(); i++) {
+        const BoardRun& run = runs[i];
+        out += i ? ",{" : "{";
+        if (!run.assists.empty()) {
+            out += "\"assists\":";
+            appendString(&out, run.assists);
+            out += ",";
+        }
+        out += "\"id\":";
+        appendString(&out, run.id);
+        out += ",\"name\":";
+        appendString(&out, run.name);
+        appendNumber(&out, ",\"score\":", run.score);
+        appendNumber(&out, ",\"steps\":", run.steps);
+        appendNumber(&out, ",\"wave\":", run.wave);
+        out += ",\"when\":";
+        appendString(&out, run.when);
+        out += "}";
     }
-    return nlohmann::json{{"runs", list}}.dump();
+    return out + "]}";
 }
 
 static std::string escapeHtml(const std::string& text) {

@@ -12,6 +12,8 @@ bool dbIsPostgres(const std::string& where) {
     return where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0;
 }
 
+bool dbWorthKeeping(const std::vector<DbValue>& params) { return !params.empty(); }
+
 DbRows dbQuery(const char* sql, const std::vector<DbValue>& params) {
     const std::string& where = server.config.db;
     return dbIsPostgres(where) ? postgresQuery(where, sql, params) : sqliteQuery(where, sql, params);

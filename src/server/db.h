@@ -1,5 +1,7 @@
 // The database, SQLite or PostgreSQL, behind one call: a statement with $1, $2, ... parameters on
-// this thread's own connection, opened on first use and opened again after it broke.
+// this thread's own connection, opened on first use and opened again after it broke. A statement
+// with parameters is prepared once on each connection and kept with it; the others (the schema's,
+// a transaction's) are prepared each time they run.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,9 @@ struct DbRows {
 
 // True for a postgresql:// (or postgres://) address, false for a SQLite file.
 bool dbIsPostgres(const std::string& where);
+// Whether a statement with these parameters is kept prepared on its connection: the ones the
+// requests make again and again, which are few, each a text written in the code.
+bool dbWorthKeeping(const std::vector<DbValue>& params);
 // Runs one statement on the configured database.
 DbRows dbQuery(const char* sql, const std::vector<DbValue>& params = {});
 // The same on SQLite or PostgreSQL; the two halves of dbQuery.

@@ -3,30 +3,50 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "server/db.h"
 
-// Closed when its thread ends.
+// Closed when its thread ends. The statements prepared on it, by their text, with the names the
+// database knows them by; they go with the connection.
 struct PostgresConnection {
     PGconn* handle = nullptr;
+    std::unordered_map<std::string, std::string> kept;
     ~PostgresConnection() { PQfinish(handle); }
 };
 static thread_local PostgresConnection own;
+
+static void dropConnection() {
+    PQfinish(own.handle);
+    own.handle = nullptr;
+    own.kept.clear();
+}
 
 static bool openPostgres(const std::string& address, std::string* error) {
     // Reading what waits on the socket finds a connection the database closed while it stood idle
     // (a restart), so that the statement goes to a new one instead of failing.
     if (own.handle && PQconsumeInput(own.handle) && PQstatus(own.handle) == CONNECTION_OK) return true;
-    if (own.handle) PQfinish(own.handle);
+    if (own.handle) dropConnection();
     own.handle = PQconnectdb(address.c_str());
     if (PQstatus(own.handle) == CONNECTION_OK) {
         PQclear(PQexec(own.handle, "SET client_min_messages = warning"));
         return true;
     }
     *error = PQerrorMessage(own.handle);
-    PQfinish(own.handle);
-    own.handle = nullptr;
+    dropConnection();
     return false;
+}
+
+// The name of sql prepared on this connection, prepared now when it is not yet; nullptr with the
+// failed result when preparing it failed.
+static const char* preparedName(const char* sql, int count, PGresult** failed) {
+    auto found = own.kept.find(sql);
+    if (found != own.kept.end()) return found->second.c_str();
+    std::string name = "s" + std::to_string(own.kept.size() + 1);
+    PGresult* made = PQprepare(own.handle, name.c_str(), sql, count, nullptr);
+    if (PQresultStatus(made) != PGRES_COMMAND_OK) return *failed = made, nullptr;
+    PQclear(made);
+    return own.kept.emplace(sql, name).first->second.c_str();
 }
 
 DbRows postgresQuery(const std::string& address, const char* sql, const std::vector<DbValue>& params) {
@@ -49,8 +69,13 @@ DbRows postgresQuery(const std::string& address, const char* sql, const std::vec
     // Text results, but bytea columns come back as their bytes (the binary form of bytea), which
     // only the replay's own query asks for alone.
     bool blobQuery = std::string(sql).rfind("SELECT replay ", 0) == 0;
-    PGresult* result = PQexecParams(own.handle, sql, static_cast<int>(params.size()), nullptr, values.data(),
-                                    lengths.data(), formats.data(), blobQuery ? 1 : 0);
+    int count = static_cast<int>(params.size());
+    PGresult* result = nullptr;
+    const char* name = dbWorthKeeping(params) ? preparedName(sql, count, &result) : nullptr;
+    if (name)
+        result = PQexecPrepared(own.handle, name, count, values.data(), lengths.data(), formats.data(), blobQuery ? 1 : 0);
+    else if (!result)
+        result = PQexecParams(own.handle, sql, count, nullptr, values.data(), lengths.data(), formats.data(), blobQuery ? 1 : 0);
     ExecStatusType status = PQresultStatus(result);
     out.ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     if (!out.ok) {
@@ -58,10 +83,7 @@ DbRows postgresQuery(const std::string& address, const char* sql, const std::vec
         const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         // Class 23 is a broken constraint: the statement's fault. Anything else is the database's.
         out.unavailable = !(state && state[0] == '2' && state[1] == '3');
-        if (PQstatus(own.handle) != CONNECTION_OK) {
-            PQfinish(own.handle);
-            own.handle = nullptr;
-        }
+        if (PQstatus(own.handle) != CONNECTION_OK) dropConnection();
         PQclear(result);
         return out;
     }

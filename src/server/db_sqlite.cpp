@@ -4,13 +4,18 @@
 
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 #include "server/db.h"
 
-// Closed when its thread ends.
+// Closed when its thread ends, with the statements it keeps prepared.
 struct SqliteConnection {
     sqlite3* handle = nullptr;
-    ~SqliteConnection() { sqlite3_close(handle); }
+    std::unordered_map<std::string, sqlite3_stmt*> kept; // by the statement's text
+    ~SqliteConnection() {
+        for (auto& statement : kept) sqlite3_finalize(statement.second);
+        sqlite3_close(handle);
+    }
 };
 static thread_local SqliteConnection own;
 
@@ -37,14 +42,30 @@ static std::string sqliteText(const char* sql) {
     return text;
 }
 
+// The statement ready to bind: one kept from an earlier call when it is worth keeping, else a new
+// one the caller finalizes.
+static sqlite3_stmt* prepared(const char* sql, bool keep) {
+    if (keep) {
+        auto found = own.kept.find(sql);
+        if (found != own.kept.end()) return found->second;
+    }
+    sqlite3_stmt* statement = nullptr;
+    std::string text = sqliteText(sql);
+    if (sqlite3_prepare_v3(own.handle, text.c_str(), -1, keep ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr) !=
+        SQLITE_OK)
+        return nullptr;
+    if (keep) own.kept.emplace(sql, statement);
+    return statement;
+}
+
 static void bindAll(sqlite3_stmt* statement, const std::vector<DbValue>& params) {
     for (size_t i = 0; i < params.size(); i++) {
         const DbValue& v = params[i];
         int at = static_cast<int>(i + 1);
         switch (v.kind) {
-        case DbValue::Text: sqlite3_bind_text(statement, at, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
+        case DbValue::Text: sqlite3_bind_text(statement, at, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC); break;
         case DbValue::Int: sqlite3_bind_int64(statement, at, v.number); break;
-        case DbValue::Blob: sqlite3_bind_blob(statement, at, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_TRANSIENT); break;
+        case DbValue::Blob: sqlite3_bind_blob(statement, at, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC); break;
         }
     }
 }
@@ -62,9 +83,9 @@ DbRows sqliteQuery(const std::string& file, const char* sql, const std::vector<D
         out.unavailable = true;
         return out;
     }
-    std::string text = sqliteText(sql);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(own.handle, text.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    bool keep = dbWorthKeeping(params);
+    sqlite3_stmt* statement = prepared(sql, keep);
+    if (!statement) {
         out.error = sqlite3_errmsg(own.handle);
         out.unavailable = true;
         return out;
@@ -89,6 +110,13 @@ DbRows sqliteQuery(const std::string& file, const char* sql, const std::vector<D
         out.unavailable = (status & 0xff) != SQLITE_CONSTRAINT;
     }
     out.changed = sqlite3_changes(own.handle);
-    sqlite3_finalize(statement);
+    // A kept statement is reset at once, so that it holds no read transaction open while it waits,
+    // and lets go of the caller's parameters, which it borrowed.
+    if (keep) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
     return out;
 }

@@ -112,7 +112,10 @@ bool startHttp(std::string* error) {
         MHD_OPTION_NOTIFY_COMPLETED, finished, nullptr,
         MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned int>(c.threads),
         // Headers and the query, in each connection's own memory; bodies are the routes' to bound.
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(64 * 1024),
+        // 32 KB is the library's own choice and the most it takes from the heap: a larger one is
+        // mapped afresh for every connection, which cost a board read on a new connection more than
+        // its answer.
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(32 * 1024),
         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(4000),
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned int>(c.perAddress),
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned int>(c.idleSeconds),

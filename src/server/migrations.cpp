@@ -18,7 +18,15 @@ static const char* const migration1[] = {
     nullptr,
 };
 
-static const char* const* const migrations[] = {migration1};
+// The board's order whole in one index, so that a board read walks it from the top and stops at
+// its limit, where the first index left ties of a score to be sorted apart.
+static const char* const migration2[] = {
+    "CREATE INDEX runs_board_order ON runs (state, assisted, score DESC, closed, id)",
+    "DROP INDEX runs_board",
+    nullptr,
+};
+
+static const char* const* const migrations[] = {migration1, migration2};
 
 static bool run(const char* sql, std::string* error) {
     DbRows r = dbQuery(sql);

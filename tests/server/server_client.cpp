@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,14 +13,20 @@
 #include <mutex>
 
 #include "core/version.h"
+#include "game/scene_types.h"
+#include "game/step.h"
 #include "replay/autopilot.h"
 #include "replay/replay_file.h"
 
 RunningServer startServer(const std::vector<std::string>& arguments) {
+    return startServerProgram(MAGPIE_SERVER_BINARY, arguments);
+}
+
+RunningServer startServerProgram(const std::string& program, const std::vector<std::string>& arguments) {
     RunningServer s;
     int out[2];
     if (pipe(out) != 0) return s;
-    std::vector<std::string> all = {MAGPIE_SERVER_BINARY, "--listen", "127.0.0.1:0"};
+    std::vector<std::string> all = {program, "--listen", "127.0.0.1:0"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     s.pid = fork();
     if (s.pid == 0) {
@@ -49,14 +56,16 @@ void stopServer(RunningServer* s, bool hard) {
     s->pid = 0;
 }
 
-long residentKb(const RunningServer& s) {
+long statusKb(const RunningServer& s, const char* field) {
     std::ifstream status("/proc/" + std::to_string(s.pid) + "/status");
     std::string word;
     long kb = 0;
     while (status >> word)
-        if (word == "VmRSS:" && status >> kb) break;
+        if (word == field && status >> kb) break;
     return kb;
 }
+
+long residentKb(const RunningServer& s) { return statusKb(s, "VmRSS:"); }
 
 static size_t keep(char* bytes, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(bytes, size * count);
@@ -71,9 +80,10 @@ static size_t zeros(char* bytes, size_t size, size_t count, void* left) {
     return n;
 }
 
-Answer call(int port, const Call& c) {
+// One call on a handle, which keeps its connection for the next unless cleaned up.
+static Answer callOn(CURL* curl, int port, const Call& c) {
     Answer a;
-    CURL* curl = curl_easy_init();
+    curl_easy_reset(curl);
     std::string url = "http://127.0.0.1:" + std::to_string(port) + c.path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
@@ -100,8 +110,24 @@ Answer call(int port, const Call& c) {
     if (done == CURLE_OK || done == CURLE_SEND_ERROR || done == CURLE_RECV_ERROR)
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &a.status);
     curl_slist_free_all(headers);
+    return a;
+}
+
+Answer call(int port, const Call& c) {
+    CURL* curl = curl_easy_init();
+    Answer a = callOn(curl, port, c);
     curl_easy_cleanup(curl);
     return a;
+}
+
+Answer callKept(KeptConnection* kept, int port, const Call& c) {
+    if (!kept->curl) kept->curl = curl_easy_init();
+    return callOn(static_cast<CURL*>(kept->curl), port, c);
+}
+
+void closeKept(KeptConnection* kept) {
+    curl_easy_cleanup(static_cast<CURL*>(kept->curl));
+    kept->curl = nullptr;
 }
 
 std::string escaped(const std::string& text) {
@@ -109,6 +135,15 @@ std::string escaped(const std::string& text) {
     std::string out = e;
     curl_free(e);
     return out;
+}
+
+static std::string encoded(const Recording* r) {
+    std::vector<uint8_t> bytes(ReplayMostFileBytes);
+    // The writer packs through one buffer of its own: one file at a time.
+    static std::mutex writing;
+    std::lock_guard<std::mutex> hold(writing);
+    size_t size = encodeReplay(r, MAGPIE_VERSION, bytes.data(), bytes.size());
+    return std::string(reinterpret_cast<char*>(bytes.data()), size);
 }
 
 std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Recording*)>& change, bool careful,
@@ -120,10 +155,65 @@ std::string recordRun(uint32_t seed, int32_t steps, const std::function<void(Rec
     player.careful = careful;
     recordAutopilotGame(&player, game.get(), r.get(), seed, 2, steps, assists);
     if (change) change(r.get());
-    std::vector<uint8_t> bytes(ReplayMostFileBytes);
-    // The writer packs through one buffer of its own: one file at a time.
-    static std::mutex writing;
-    std::lock_guard<std::mutex> hold(writing);
-    size_t size = encodeReplay(r.get(), MAGPIE_VERSION, bytes.data(), bytes.size());
-    return std::string(reinterpret_cast<char*>(bytes.data()), size);
+    return encoded(r.get());
+}
+
+// Where a stretch of play began: the game and the player as they stood, and the words before it.
+struct Stretch {
+    Game game;
+    Player player;
+    size_t words;
+};
+
+// The words of a game of the careful autopilot that loses no ship in steps steps. The game keeps a
+// snapshot every stretch; a ship lost sends it back to the last one with the player's dice thrown
+// anew, and one snapshot further back each fourth time in a row, since the shot about to land may
+// have been fired long before.
+static std::vector<uint64_t> lastingWords(uint32_t seed, int32_t steps) {
+    const size_t stretch = 60;
+    std::vector<uint64_t> words;
+    std::vector<std::unique_ptr<Stretch>> kept;
+    std::unique_ptr<Game> game(new Game());
+    beginAt(game.get(), true, seed, 1);
+    Player player;
+    player.rng.seed(seed);
+    player.careful = true;
+    uint32_t retries = 0, inRow = 0;
+    size_t failedAt = 0;
+    while (words.size() < static_cast<size_t>(steps)) {
+        if (words.size() % stretch == 0 && (kept.empty() || kept.back()->words < words.size()))
+            kept.emplace_back(new Stretch{*game, player, words.size()});
+        int32_t lives = game->lives;
+        uint64_t word = nextInput(&player, *game);
+        step(game.get(), word);
+        game->sounds = 0;
+        words.push_back(word);
+        if (game->lives >= lives && game->scene != SceneGameOver) {
+            if (words.size() > failedAt + stretch) inRow = 0;
+            continue;
+        }
+        failedAt = std::max(failedAt, words.size());
+        retries++;
+        if (++inRow % 4 == 0 && kept.size() > 1) kept.pop_back();
+        *game = kept.back()->game;
+        player = kept.back()->player;
+        player.rng.seed(seed ^ (retries * 2654435761u));
+        words.resize(kept.back()->words);
+    }
+    return words;
+}
+
+std::string recordLastingRun(uint32_t seed, int32_t steps) {
+    std::vector<uint64_t> words = lastingWords(seed, steps);
+    std::unique_ptr<Recording> r(new Recording());
+    std::unique_ptr<Game> game(new Game());
+    beginAt(game.get(), true, seed, 1);
+    startRecording(r.get(), seed, true, 2);
+    for (uint64_t word : words) {
+        step(game.get(), word);
+        recordStep(r.get(), word, false, game.get());
+        game->sounds = 0;
+    }
+    recordLeaving(r.get(), game.get());
+    return encoded(r.get());
 }

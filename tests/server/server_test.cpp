@@ -105,7 +105,9 @@ TEST_P(ServerTest, AnAcceptedRunIsOnTheBoardThePageAndKeepsItsReplay) {
         json listed = askJson({"GET", std::string("/api/board?period=") + period + "&limit=5", "", {}, 0}, 200);
         ASSERT_EQ(listed["runs"].size(), 1u) << period;
         EXPECT_EQ(listed["runs"][0]["id"], run["id"]);
+        EXPECT_EQ(listed["runs"][0]["name"], "Åsa <b>");
         EXPECT_EQ(listed["runs"][0]["score"], state["score"]);
+        EXPECT_EQ(listed["runs"][0]["steps"], 90);
         EXPECT_TRUE(listed["runs"][0]["when"].is_string());
     }
     EXPECT_EQ(ask({"GET", "/api/runs/" + run["id"].get<std::string>() + "/replay", "", {}, 0}).body, replay);
