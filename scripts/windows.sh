@@ -17,7 +17,7 @@ jobs=$(nproc)
 mkdir -p "$cache"
 
 need=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip)
-$testing && need+=(wine64 xvfb xdotool unzip)
+$testing && need+=(wine64 xvfb xdotool unzip imagemagick curl)
 . "$top/scripts/install-missing.sh"
 installMissing "${need[@]}" > /dev/null
 
@@ -26,6 +26,8 @@ sdl=$("$top/scripts/sdl-cross.sh" windows)
 
 # The packs and icons from a native build; one that the tests made is reused as it is.
 "$top/scripts/setup.sh" --play "$native"
+# The tests play the Windows game against the native score server.
+$testing && cmake --build "$native" -j "$jobs" --target void-magpie-server > /dev/null
 
 tests=(-DMAGPIE_TESTS=OFF)
 $testing && tests=(-DMAGPIE_TESTS=ON -DMAGPIE_WINEPREFIX="$cache/wine")

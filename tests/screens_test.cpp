@@ -166,6 +166,33 @@ TEST_F(ScreensTest, HallRowsShowScoresOrDashes) {
     EXPECT_EQ(runOf(86, 133 + 19 * 9, row), 12); // "10"
 }
 
+// The hall's box names why the replay chosen cannot be watched, each kind in its own words (in
+// French, where no two of them are as long), under the line that closes it; none shows without one.
+TEST_F(ScreensTest, HallBoxSaysWhyAReplayCannotBeWatched) {
+    const struct {
+        ReplayFault fault;
+        int32_t row;
+    } cases[] = {{ReplayMissing, MsgNoReplayKept},       {ReplayUnreadable, MsgReplayUnreadable},
+                 {ReplayEmpty, MsgReplayEmpty},          {ReplayDamaged, MsgReplayDamaged},
+                 {ReplayOtherRules, MsgReplayOtherVersion}};
+    const Rgb gold = {255, 230, 119}, lavender = {173, 174, 231};
+    a.activeLanguage = LanguageFrench;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        a.replays.hallRefusal = c.fault;
+        clear();
+        drawHall();
+        int32_t width = textWidth(message(LanguageFrench, c.row), 1);
+        EXPECT_EQ(pixelAt(63, 158), classicPanel);
+        EXPECT_EQ(runOf((512 - width) / 2, 177, gold), width);
+        EXPECT_TRUE(rowHas(197, 63, 448, lavender));
+    }
+    a.replays.hallRefusal = ReplayOk;
+    clear();
+    drawHall();
+    EXPECT_NE(pixelAt(63, 158), classicPanel);
+}
+
 TEST_F(ScreensTest, SpritesAreCentredAtTheirLogicalSize) {
     for (int32_t resolution : {16, 64, 128}) {
         installSprite(3000, 16, resolution, {10, 200, 30});

@@ -15,6 +15,7 @@
 #include "persist/options_types.h"
 #include "persist/settings_types.h"
 #include "replay/recording_types.h"
+#include "replay/replay_fault.h"
 
 // The interactive loop's clock (shell and the platform's loop).
 struct Loop {
@@ -45,6 +46,8 @@ struct Replays {
     int32_t hallPick;     // hall row picked to watch: 0..9 an entry, 10 the last run, -1 none
     uint32_t hallReplays; // bit per hall row that has a replay (bit 10: the last run); read on entering the hall
     uint32_t hallAssisted; // bit per hall row whose replay was played with assists, read with hallReplays
+    ReplayFault hallFaults[HallEntries + 1]; // why each hall row's replay cannot be watched (ReplayOk: it can), read with hallReplays
+    ReplayFault hallRefusal; // the reason the hall's box says for the row chosen last; ReplayOk: no box
     char* demoPath;       // the demo run shipped beside the packs, for an attract mode without replays (shell)
 };
 

@@ -13,6 +13,7 @@
 #include "frontend/vignettes.h"
 #include "game/scene.h"
 #include "online/online.h"
+#include "replay/replay_fault.h"
 #include "text/catalog.h"
 #include "text/font.h"
 
@@ -84,6 +85,34 @@ static void hallRow(int32_t rank, const HighScore* entry) {
     text(236, y, item, 1, 225, 230, 255);
 }
 
+// A last run that was kept is named, marked only when it can be watched: one whose file is damaged
+// or of another version can still be chosen, to be told why it cannot be watched.
+static bool lastRunShown() {
+    ReplayFault fault = a.replays.hallFaults[LastRunRow];
+    return (a.replays.hallReplays & (1u << LastRunRow)) || (fault != ReplayOk && fault != ReplayMissing);
+}
+
+// Why a chosen row's replay cannot be watched, in the words of the hall's box.
+static int32_t faultMessage(ReplayFault fault) {
+    switch (fault) {
+    case ReplayOk:
+    case ReplayMissing: return MsgNoReplayKept;
+    case ReplayUnreadable: return MsgReplayUnreadable;
+    case ReplayEmpty: return MsgReplayEmpty;
+    case ReplayDamaged: return MsgReplayDamaged;
+    case ReplayOtherRules: return MsgReplayOtherVersion;
+    }
+    return MsgNoReplayKept;
+}
+
+// Over the table, where the play screens have their message box: why the row chosen last cannot be
+// watched, and how the box is closed.
+static void refusalBox() {
+    panel(63, 158, 386, 69);
+    centred(177, message(a.activeLanguage, faultMessage(a.replays.hallRefusal)), 1, 255, 230, 119);
+    centred(197, message(a.activeLanguage, MsgReplayBoxClose), 1, 173, 174, 231);
+}
+
 void drawHall() {
     hallTitle();
     if (a.online.onlinePage) {
@@ -92,7 +121,7 @@ void drawHall() {
     }
     centred(104, message(a.activeLanguage, MsgHallOfFame), 1, 255, 220, 113);
     for (int32_t rank = 1; rank <= 10; rank++) hallRow(rank, &a.settings.hallOfFame[rank - 1]);
-    if (a.replays.hallReplays & (1u << LastRunRow)) {
+    if (lastRunShown()) {
         int32_t y = HallRowTop + HallRowStep * LastRunRow;
         pickMark(LastRunRow, y);
         text(116, y, message(a.activeLanguage, MsgLastRun), 1, 173, 174, 231);
@@ -106,6 +135,7 @@ void drawHall() {
         std::snprintf(other, sizeof other, "<  %s  >", message(a.activeLanguage, MsgOnline));
         centred(361, other, 1, 173, 174, 231);
     }
+    if (a.replays.hallRefusal != ReplayOk) refusalBox();
 }
 
 // The hall opens on this machine's page again next time.
@@ -139,13 +169,28 @@ int32_t hallRowAt(int32_t x, int32_t y) {
     return row <= LastRunRow ? row : -1;
 }
 
-// A picked replay that went away since the hall was shown loses its mark, and the hall stays.
+// The row's replay is watched; when it cannot be, the hall is looked at afresh (the row loses its
+// mark) and the box says why.
+static void watchOrSayWhy(int32_t row) {
+    if (watchHallRow(row)) return;
+    findHallReplays();
+    a.replays.hallRefusal = a.replays.hallFaults[row];
+}
+
 static void chooseHall() {
     if (a.replays.hallPick < 0 || a.online.onlinePage) leaveHall();
-    else if (!watchHallRow(a.replays.hallPick)) findHallReplays();
+    else watchOrSayWhy(a.replays.hallPick);
+}
+
+// Any press or click closes the box, and does nothing else.
+static bool closeRefusal() {
+    if (a.replays.hallRefusal == ReplayOk) return false;
+    a.replays.hallRefusal = ReplayOk;
+    return true;
 }
 
 void hallAction(uint32_t actions) {
+    if (actions && closeRefusal()) return;
     // Escape goes back even with a replay picked, which Return would start.
     if (actions & ActionBack) leaveHall();
     else if (actions & (ActionLeft | ActionRight)) turnPage();
@@ -157,14 +202,23 @@ static bool watchable(int32_t row) {
     return row >= 0 && !a.online.onlinePage && (a.replays.hallReplays & (1u << row));
 }
 
+// A row that shows a run: an entry, or the last run when it is named.
+static bool showsRun(int32_t row) {
+    if (row < 0 || a.online.onlinePage) return false;
+    return row < HallEntries ? a.settings.hallOfFame[row].score != 0 : lastRunShown();
+}
+
 void hallPoint(int32_t x, int32_t y) {
     int32_t row = hallRowAt(x, y);
-    if (watchable(row)) a.replays.hallPick = row;
+    if (watchable(row) && a.replays.hallRefusal == ReplayOk) a.replays.hallPick = row;
 }
 
 void hallClick(int32_t x, int32_t y) {
-    // A row with a replay is watched; a click anywhere else goes back, as it always did.
+    if (closeRefusal()) return;
+    // A row that shows a run is watched, or says why it cannot be; a click anywhere else goes back,
+    // as it always did.
     int32_t row = hallRowAt(x, y);
     a.replays.hallPick = watchable(row) ? row : -1;
-    chooseHall();
+    if (showsRun(row)) watchOrSayWhy(row);
+    else chooseHall();
 }

@@ -85,20 +85,21 @@ void dropFallenHallReplays(const HighScore* before) {
     dropFallenReplays(a.prefPath, before, a.settings.hallOfFame);
 }
 
-// A replay file of that name in the preference folder that can be watched: one that is damaged,
-// cut short or from another version is not offered.
-static bool replayThere(const char* name, uint8_t* assists = nullptr) {
+// Whether the replay file of that name in the preference folder can be watched, and why not: one
+// that is damaged, cut short or from another version is not offered.
+static ReplayFault replayThere(const char* name, uint8_t* assists = nullptr) {
     char* path = replayPath(name);
-    bool there = path && replayWatchable(path, assists);
+    ReplayFault fault = replayFault(path, assists);
     std::free(path);
-    return there;
+    return fault;
 }
 
 // The hall row's replay, when it can be watched, and whether it was played with assists: arcade.txt
 // keeps the format older releases read, so the sign beside an assisted entry comes from its replay.
 static void findRowReplay(int32_t row, const char* name) {
     uint8_t assists = 0;
-    if (!replayThere(name, &assists)) return;
+    a.replays.hallFaults[row] = replayThere(name, &assists);
+    if (a.replays.hallFaults[row] != ReplayOk) return;
     a.replays.hallReplays |= 1u << row;
     if (assists) a.replays.hallAssisted |= 1u << row;
 }
@@ -106,8 +107,10 @@ static void findRowReplay(int32_t row, const char* name) {
 void findHallReplays() {
     a.replays.hallReplays = 0;
     a.replays.hallAssisted = 0;
+    a.replays.hallRefusal = ReplayOk;
     char name[40];
     for (int32_t row = 0; row < HallEntries; row++) {
+        a.replays.hallFaults[row] = ReplayMissing;
         if (a.settings.hallOfFame[row].score == 0) continue;
         hallReplayName(&a.settings.hallOfFame[row], name, sizeof name);
         findRowReplay(row, name);
@@ -135,5 +138,5 @@ bool hallHasReplay(const HighScore* entry) {
     if (entry->score == 0) return false;
     char name[40];
     hallReplayName(entry, name, sizeof name);
-    return replayThere(name);
+    return replayThere(name) == ReplayOk;
 }

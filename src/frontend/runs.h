@@ -33,7 +33,8 @@ void dropFallenHallReplays(const HighScore* before);
 bool hallHasReplay(const HighScore* entry);
 enum { LastRunRow = HallEntries }; // the hall row of the last run, below the entries
 
-// Finds which hall rows have a replay, for the hall screen to show and pick from.
+// Finds which hall rows have a replay that can be watched, for the hall screen to show and pick
+// from, and why each other row's cannot; the hall's box is closed.
 void findHallReplays();
 // Starts watching the replay of a hall row; false when it has none that can be watched.
 bool watchHallRow(int32_t row);

@@ -20,30 +20,34 @@
 enum { LingerTicks = 120 };
 
 // Loads the replay at path into recording when this version plays it as it was played: a release
-// with other rules would not. why names the reason when not.
-static bool loadWatchable(const char* path, Recording* recording, char* why, size_t room) {
+// with other rules would not. why names the reason when not, fault its kind.
+static bool loadWatchable(const char* path, Recording* recording, char* why, size_t room, ReplayFault* fault) {
     char version[ReplayMostVersionBytes + 1];
     if (!path) {
         std::snprintf(why, room, "no folder");
+        *fault = ReplayMissing;
         return false;
     }
-    if (!loadReplay(path, recording, version, sizeof version, why, room)) return false;
+    if (!loadReplay(path, recording, version, sizeof version, why, room, fault)) return false;
     if (recording->rules == ReplayRules) return true;
     std::snprintf(why, room, "recorded by version %s of the game, under other rules", version);
+    *fault = ReplayOtherRules;
     return false;
 }
 
-bool replayWatchable(const char* path, uint8_t* assists) {
+ReplayFault replayFault(const char* path, uint8_t* assists) {
     static Recording probe;
     char why[160];
-    bool watchable = loadWatchable(path, &probe, why, sizeof why);
+    ReplayFault fault = ReplayOk;
+    bool watchable = loadWatchable(path, &probe, why, sizeof why, &fault);
     if (assists) *assists = watchable ? probe.assists : 0;
-    return watchable;
+    return fault;
 }
 
 bool startWatching(const char* path, const char* name, bool attract, bool quiet) {
     char why[160];
-    if (!loadWatchable(path, &a.replays.watched, why, sizeof why)) {
+    ReplayFault fault = ReplayOk;
+    if (!loadWatchable(path, &a.replays.watched, why, sizeof why, &fault)) {
         if (!quiet) std::fprintf(stderr, "Cannot watch %s: %s.\n", path ? path : "the replay", why);
         return false;
     }

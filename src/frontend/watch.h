@@ -4,15 +4,17 @@
 #include <cstdint>
 
 #include "frontend/watch_types.h"
+#include "replay/replay_fault.h"
 
 // Loads the replay file at path and starts watching it, returning to the current scene; false,
 // with a line on the standard error unless quiet, when the file cannot be watched.
 bool startWatching(const char* path, const char* name, bool attract, bool quiet);
 // Starts watching the run already in a.replays.watched, as startWatching does once it is loaded.
 void watchRecording(const char* name, bool attract);
-// Whether the replay file at path is one this version can play as it was played: whole, readable
-// and recorded under the same rules. The assists it was played with go to *assists when given.
-bool replayWatchable(const char* path, uint8_t* assists = nullptr);
+// ReplayOk when the replay file at path is one this version can play as it was played: whole,
+// readable and recorded under the same rules; else why not. No path is a missing file. The assists
+// it was played with go to *assists when given.
+ReplayFault replayFault(const char* path, uint8_t* assists = nullptr);
 // One frame driver tick of watching: the next steps of the run, at the chosen speed.
 void watchTick();
 // A press while watching: Escape or a pad's B or Back leaves, P, the fire key, a pad's A or Start

@@ -13,24 +13,46 @@ const char LastRunFile[] = "last-run.vmr";
 // One file at a time is read or written, so one buffer of the largest file serves both.
 static uint8_t fileBytes[ReplayMostFileBytes];
 
-bool loadReplay(const char* path, Recording* recording, char* version, size_t room, char* why, size_t whyRoom) {
+// A file that could not be opened, as the player is told: one too large is no replay this game wrote.
+static ReplayFault openFault(FileFailure failure) {
+    switch (failure) {
+    case FileOpened: return ReplayOk;
+    case FileMissing: return ReplayMissing;
+    case FileUnreadable:
+    case FileNotRegular:
+    case FileBadName: return ReplayUnreadable;
+    case FileTooLarge: return ReplayDamaged;
+    }
+    return ReplayUnreadable;
+}
+
+static bool refuse(ReplayFault kind, ReplayFault* fault) {
+    if (fault) *fault = kind;
+    return false;
+}
+
+bool loadReplay(const char* path, Recording* recording, char* version, size_t room, char* why, size_t whyRoom,
+                ReplayFault* fault) {
     FileFailure failure = FileOpened;
     FILE* file = fileOpenRegular(path, "rb", ReplayMostFileBytes, &failure);
     if (!file) {
         std::snprintf(why, whyRoom, "%s", fileFailureText(failure));
-        return false;
+        return refuse(openFault(failure), fault);
     }
     size_t size = std::fread(fileBytes, 1, sizeof fileBytes, file);
     bool readError = std::ferror(file) != 0;
     std::fclose(file);
     if (readError) {
         std::snprintf(why, whyRoom, "%s", fileFailureText(FileUnreadable));
-        return false;
+        return refuse(ReplayUnreadable, fault);
     }
     ReadFailure reason = {};
-    if (decodeReplay(fileBytes, size, recording, version, room, &reason)) return true;
+    if (decodeReplay(fileBytes, size, recording, version, room, &reason)) {
+        if (fault) *fault = ReplayOk;
+        return true;
+    }
     describeReadFailure(reason, why, whyRoom);
-    return false;
+    return refuse(size == 0 ? ReplayEmpty : ReplayDamaged, fault);
 }
 
 static bool writeEncoded(FILE* file, const void* size) {

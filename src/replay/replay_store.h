@@ -5,13 +5,15 @@
 
 #include "persist/settings.h"
 #include "replay/recording.h"
+#include "replay/replay_fault.h"
 
 // The last run played, whatever its score.
 extern const char LastRunFile[];
 
 // Reads the replay file at path: false with a few words of why when it is missing, not a regular
-// file, too large, or not a whole, undamaged replay.
-bool loadReplay(const char* path, Recording* recording, char* version, size_t room, char* why, size_t whyRoom);
+// file, too large, or not a whole, undamaged replay, and the kind of failure in *fault when given.
+bool loadReplay(const char* path, Recording* recording, char* version, size_t room, char* why, size_t whyRoom,
+                ReplayFault* fault = nullptr);
 // Writes an ended recording as folder + name through a temporary file that reaches the disk and then
 // replaces it in one step; false on any failure, leaving the old file.
 bool saveReplay(const char* folder, const char* name, const Recording* recording, const char* version);

@@ -141,6 +141,12 @@ enum Message : int32_t {
     MsgAutoFire,
     MsgFewerFlashes,
     MsgHelpAssisted,
+    MsgNoReplayKept, // the hall's box: why a row's replay cannot be watched, one row per kind
+    MsgReplayUnreadable,
+    MsgReplayEmpty,
+    MsgReplayDamaged,
+    MsgReplayOtherVersion,
+    MsgReplayBoxClose,
     MessageRows,
 };
 

@@ -35,6 +35,9 @@ int32_t maxMessageWidth(int32_t row) {
     case MsgGameOver: return 183;   // at scale 2 in the message box
     case MsgAnonymous: return 96;   // stands for a name, 16 characters at most
     case MsgSent: case MsgAccepted: case MsgRefused: return 80; // a run's mark on the ONLINE page
+    case MsgNoReplayKept: case MsgReplayUnreadable: case MsgReplayEmpty: case MsgReplayDamaged:
+    case MsgReplayOtherVersion: case MsgReplayBoxClose:
+        return 366; // lines of the hall's box, the play screens' message box
     default: return 488;            // centred lines of a whole screen, with a margin
     }
 }
