@@ -35,8 +35,9 @@ struct OptionLine {
 // The key bindings kept here: every keyboard action's keys but the first keys of arcade.txt's three.
 enum { KeyLines = KeyControls * KeySlots - Bindings };
 
-// The lines of the file: the plain options, then the server's and the bindings'. The key lines and
-// the pad lines follow the others, one field each, in the order of keyCell and Control.
+// The file's lines: the plain options, one each of persist/option_list.h, then lines of other kinds:
+// the score server's address, a text, then the key lines and the pad lines, one binding each, in the
+// order of keyCell and Control.
 enum : int32_t {
     LineServer = PlainOptions,
     LineKeys,
