@@ -357,6 +357,16 @@ TEST_F(Menu, OptionsApplyAtOnceAndAreSaved) {
         {OptionsEffects, SDL_SCANCODE_LEFT, 0, 9, 0, "effects 9\n"},
         {OptionsScaling, SDL_SCANCODE_RIGHT, 0, 9, -1, "scaling fill\n"},
         {OptionsRumble, SDL_SCANCODE_RETURN, 0, 9, -1, "rumble 0\n"},
+        {OptionsTouch, SDL_SCANCODE_LEFT, 0, 9, -1, "touch buttons\n"},
+        // Return slows the game, Right speeds it up and stops at full speed, Left slows it.
+        {OptionsSpeed, SDL_SCANCODE_RETURN, 0, 9, -1, "speed 90\n"},
+        {OptionsSpeed, SDL_SCANCODE_RIGHT, 0, 9, -1, "speed 100\n"},
+        {OptionsSpeed, SDL_SCANCODE_RIGHT, 0, 9, -1, "speed 100\n"},
+        {OptionsSpeed, SDL_SCANCODE_LEFT, 0, 9, -1, "speed 90\n"},
+        {OptionsAutoFire, SDL_SCANCODE_RIGHT, 0, 9, -1, "autofire 1\n"},
+        {OptionsFewerFlashes, SDL_SCANCODE_RETURN, 0, 9, -1, "fewerflashes 1\n"},
+        {OptionsOnline, SDL_SCANCODE_LEFT, 0, 9, -1, "online 1\n"},
+        {OptionsOnline, SDL_SCANCODE_RETURN, 0, 9, -1, "online 0\n"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << "row " << s.row << " key " << s.key);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "game/formation.h"
 #include "persist/options.h"
 #include "persist/settings.h"
 #include "support/tempdir.h"
@@ -92,6 +94,50 @@ TEST_F(OptionsFile, BindingsRoundTrip) {
     a.options = defaultOptions();
     loadOptions();
     EXPECT_EQ(describe(a.options), describe(saved));
+}
+
+// Every plain option of the list comes back as written at each value its line takes, and a value
+// one past either end is a damaged line that leaves the option at its default.
+TEST_F(OptionsFile, EveryOptionTakesItsWholeRange) {
+    struct Range {
+        OptionField field;
+        const char* key;
+        int32_t low, high;
+    };
+#define OPTION_RANGE(type, member, name, key, low, high, ...) {Field##name, key, low, high},
+    const Range ranges[] = {PLAY_OPTIONS(OPTION_RANGE, OPTION_RANGE)};
+#undef OPTION_RANGE
+    ASSERT_EQ(sizeof ranges / sizeof ranges[0], size_t{PlainOptions});
+    const PlayOptions defaults = defaultOptions();
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.key);
+        for (int32_t value = r.low; value <= r.high; value++) {
+            PlayOptions o = defaults;
+            setOptionValue(&o, r.field, value);
+            FILE* file = std::tmpfile();
+            ASSERT_TRUE(file);
+            EXPECT_TRUE(writeOptions(file, &o));
+            std::rewind(file);
+            PlayOptions read;
+            int32_t badLine = -1;
+            EXPECT_TRUE(readOptions(file, &read, &badLine));
+            std::fclose(file);
+            EXPECT_EQ(optionValue(&read, r.field), value);
+        }
+        for (int32_t value : {r.low - 1, r.high + 1}) {
+            std::string text = "VMOPTIONS 1\n" + std::string(r.key) + " " + std::to_string(value) + "\n";
+            FILE* file = std::tmpfile();
+            ASSERT_TRUE(file);
+            std::fputs(text.c_str(), file);
+            std::rewind(file);
+            PlayOptions read;
+            int32_t badLine = 0;
+            EXPECT_FALSE(readOptions(file, &read, &badLine)) << text;
+            std::fclose(file);
+            EXPECT_EQ(badLine, 2);
+            EXPECT_EQ(optionValue(&read, r.field), optionValue(&defaults, r.field));
+        }
+    }
 }
 
 // Each damaged file gives the defaults for what it spoils, says so in one line, and the next save

@@ -32,18 +32,14 @@ enum PrefsRow : int32_t {
     PrefsRows,
 };
 
-// Rows of the options list, drawn where the preferences list draws its rows.
+// Rows of the options list, drawn where the preferences list draws its rows: one per option of
+// persist/option_list.h that has one, then these.
 enum OptionsRow : int32_t {
-    OptionsMusic,
-    OptionsEffects,
-    OptionsFullscreen,
-    OptionsScaling,
-    OptionsRumble,
-    OptionsTouch,
-    OptionsSpeed,
-    OptionsAutoFire,
-    OptionsFewerFlashes,
-    OptionsOnline,
+#define OPTIONS_ROW(type, member, name, ...) Options##name,
+#define OPTIONS_NO_ROW(...)
+    PLAY_OPTIONS(OPTIONS_ROW, OPTIONS_NO_ROW)
+#undef OPTIONS_ROW
+#undef OPTIONS_NO_ROW
     OptionsControls, // leads to the CONTROLS page below
     OptionsBack,
     OptionsRows,

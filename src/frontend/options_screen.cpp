@@ -22,32 +22,59 @@
 #include "text/catalog.h"
 #include "text/font.h"
 
-static const int32_t labels[OptionsRows] = {MsgMusicVolume, MsgEffectsVolume, MsgFullScreen, MsgScaling,
-                                            MsgRumble,      MsgTouch,         MsgGameSpeed,  MsgAutoFire,
-                                            MsgFewerFlashes, MsgOnlineHall,   MsgControls,   MsgBack};
+// How an option's row shows its value, and how a choice changes it.
+enum OptionLook : int32_t {
+    LookLevel,  // a volume: a bar, no text; Left and Right step to the ends, Return goes up and round
+    LookSpeed,  // the game speed in per cent: Right raises it and Left lowers it, each stopping at its
+                // end; Return lowers it and goes round from 50 % to 100 %
+    LookYesNo,  // YES or NO, switched either way
+    LookOnOff,  // ON or OFF, switched either way
+    LookScreen, // YES or NO as the window is now; the window switches it, and saves
+    LookFill,   // FILL or SHARP as full screen is scaled now
+    LookFinger, // FOLLOW or BUTTONS, switched either way
+};
+
+// The option of each row that has one, and its look.
+struct OptionRow {
+    OptionField field;
+    OptionLook look;
+};
+
+#define OPTIONS_ROW(type, member, name, key, low, high, words, initial, label, look) {Field##name, Look##look},
+#define OPTIONS_NO_ROW(...)
+static const OptionRow optionRows[OptionsControls] = {PLAY_OPTIONS(OPTIONS_ROW, OPTIONS_NO_ROW)};
+#undef OPTIONS_ROW
+
+#define OPTIONS_LABEL(type, member, name, key, low, high, words, initial, label, look) Msg##label,
+static const int32_t labels[OptionsRows] = {PLAY_OPTIONS(OPTIONS_LABEL, OPTIONS_NO_ROW) MsgControls, MsgBack};
+#undef OPTIONS_LABEL
+#undef OPTIONS_NO_ROW
 
 static const char* said(int32_t row) {
     return message(a.activeLanguage, row);
 }
 
-// The volumes are drawn as bars, with no text in the value's place.
+// The value of the option on a row that has one.
+static int32_t rowOption(int32_t row) {
+    return optionValue(&a.options, optionRows[row].field);
+}
+
+// The text in a row's value place; a volume has none, being drawn as a bar.
 static const char* rowValue(int32_t row) {
-    const PlayOptions* o = &a.options;
-    switch (row) {
-    case OptionsMusic:
-    case OptionsEffects: return "";
-    case OptionsFullscreen: return said(fullscreenNow() ? MsgYes : MsgNo);
-    case OptionsScaling: return said(fillsScreen() ? MsgFill : MsgSharp);
-    case OptionsRumble: return said(o->rumble ? MsgYes : MsgNo);
-    case OptionsTouch: return said(o->touch == TouchButtons ? MsgButtons : MsgFollow);
-    case OptionsSpeed: {
+    if (row < 0 || row >= OptionsControls) return "";
+    int32_t value = rowOption(row);
+    switch (optionRows[row].look) {
+    case LookLevel: return "";
+    case LookSpeed: {
         static char percent[16];
-        std::snprintf(percent, sizeof percent, "%d%%", 100 - 10 * o->slowSteps);
+        std::snprintf(percent, sizeof percent, "%d%%", 100 - 10 * value);
         return percent;
     }
-    case OptionsAutoFire: return said(o->autoFire ? MsgYes : MsgNo);
-    case OptionsFewerFlashes: return said(o->fewerFlashes ? MsgYes : MsgNo);
-    case OptionsOnline: return said(o->online ? MsgOn : MsgOff);
+    case LookYesNo: return said(value ? MsgYes : MsgNo);
+    case LookOnOff: return said(value ? MsgOn : MsgOff);
+    case LookScreen: return said(fullscreenNow() ? MsgYes : MsgNo);
+    case LookFill: return said(fillsScreen() ? MsgFill : MsgSharp);
+    case LookFinger: return said(value == TouchButtons ? MsgButtons : MsgFollow);
     }
     return "";
 }
@@ -68,8 +95,8 @@ static void volumeBar(int32_t row, int32_t volume) {
 void drawOptions() {
     centred(25, said(MsgOptionsHeading), 2, 255, 220, 113);
     for (int32_t i = 0; i < OptionsRows; i++) drawPrefsRow(i, said(labels[i]), rowValue(i));
-    volumeBar(OptionsMusic, a.options.musicVolume);
-    volumeBar(OptionsEffects, a.options.effectsVolume);
+    for (int32_t i = 0; i < OptionsControls; i++)
+        if (optionRows[i].look == LookLevel) volumeBar(i, rowOption(i));
     centred(350, said(MsgPrefsHint), 1, 174, 179, 223);
 }
 
@@ -79,23 +106,45 @@ void applyVolumes() {
     if (a.audioDevice) SDL_UnlockAudioDevice(a.audioDevice);
 }
 
-// The new level is heard at once, even in the menus where nothing else sounds.
-static void changeVolume(int32_t* volume, int32_t step, bool music) {
-    if (step == 0) *volume = *volume < VolumeSteps ? *volume + 1 : 0;
-    else *volume = std::clamp(*volume + step, 0, int32_t{VolumeSteps});
-    applyVolumes();
-    if (!a.audioDevice || !a.settings.soundEffects) return;
-    SDL_LockAudioDevice(a.audioDevice);
-    if (music) audioMusicSample(&a.audio);
-    else audioEffect(&a.audio, EffectLaser);
-    SDL_UnlockAudioDevice(a.audioDevice);
+// A volume or the game speed one step up or down (step -1 or 1), stopping at the ends, or with step
+// 0 one up and round from high to 0.
+static int32_t stepped(int32_t value, int32_t step, int32_t high) {
+    if (step == 0) return value < high ? value + 1 : 0;
+    return std::clamp(value + step, 0, high);
 }
 
-// Right raises the speed by a tenth and Left lowers it, each stopping at its end; Return goes down
-// from 100 % to 50 % and round again.
-static void changeSpeed(int32_t* slowSteps, int32_t step) {
-    if (step == 0) *slowSteps = *slowSteps < MostSlowSteps ? *slowSteps + 1 : 0;
-    else *slowSteps = std::clamp(*slowSteps - step, 0, int32_t{MostSlowSteps});
+// The new value as the row's look changes it.
+static int32_t changed(int32_t row, int32_t step) {
+    int32_t value = rowOption(row);
+    switch (optionRows[row].look) {
+    case LookLevel: return stepped(value, step, VolumeSteps);
+    case LookSpeed: return stepped(value, -step, MostSlowSteps); // Right takes a tenth off the slowing
+    case LookYesNo:
+    case LookOnOff:
+    case LookFinger: return value ? 0 : 1;
+    case LookScreen: break; // the window switches, in chooseOption
+    case LookFill: return fillsScreen() ? ScalingSharp : ScalingFill;
+    }
+    return value;
+}
+
+// What a changed option sets going at once. A new volume is heard, even in the menus where nothing
+// else sounds.
+static void takeEffect(int32_t row) {
+    switch (row) {
+    case OptionsMusic:
+    case OptionsEffects:
+        applyVolumes();
+        if (!a.audioDevice || !a.settings.soundEffects) return;
+        SDL_LockAudioDevice(a.audioDevice);
+        if (row == OptionsMusic) audioMusicSample(&a.audio);
+        else audioEffect(&a.audio, EffectLaser);
+        SDL_UnlockAudioDevice(a.audioDevice);
+        return;
+    case OptionsScaling: rescaleScreen(); return;
+    case OptionsRumble: padRumble(SoundExtraShip); return; // felt at once when switched on
+    case OptionsOnline: startOnline(); return;
+    }
 }
 
 // Back to the preferences, on the row that leads to the options.
@@ -105,31 +154,17 @@ static void leaveOptions() {
 }
 
 void chooseOption(int32_t row, int32_t step) {
-    PlayOptions* o = &a.options;
-    switch (static_cast<OptionsRow>(row)) {
-    case OptionsMusic: changeVolume(&o->musicVolume, step, true); break;
-    case OptionsEffects: changeVolume(&o->effectsVolume, step, false); break;
-    case OptionsFullscreen: toggleFullscreen(); return; // which saves
-    case OptionsScaling:
-        o->scaling = fillsScreen() ? ScalingSharp : ScalingFill;
-        rescaleScreen();
-        break;
-    case OptionsRumble:
-        o->rumble = !o->rumble;
-        padRumble(SoundExtraShip); // felt at once when switched on
-        break;
-    case OptionsTouch: o->touch = o->touch == TouchButtons ? TouchFollow : TouchButtons; break;
-    case OptionsSpeed: changeSpeed(&o->slowSteps, step); break;
-    case OptionsAutoFire: o->autoFire = !o->autoFire; break;
-    case OptionsFewerFlashes: o->fewerFlashes = !o->fewerFlashes; break;
-    case OptionsOnline:
-        o->online = !o->online;
-        startOnline();
-        break;
+    switch (row) {
     case OptionsControls: openControls(); return;
     case OptionsBack: leaveOptions(); return;
-    case OptionsRows: return;
     }
+    if (row < 0 || row >= OptionsControls) return;
+    if (optionRows[row].look == LookScreen) {
+        toggleFullscreen(); // which saves
+        return;
+    }
+    setOptionValue(&a.options, optionRows[row].field, changed(row, step));
+    takeEffect(row);
     saveOptions();
 }
 

@@ -35,30 +35,21 @@ struct OptionLine {
 // The key bindings kept here: every keyboard action's keys but the first keys of arcade.txt's three.
 enum { KeyLines = KeyControls * KeySlots - Bindings };
 
-// The key lines and the pad lines follow the others, one field each, in the order of keyCell and Control.
-enum OptionField {
-    FieldMusic,
-    FieldEffects,
-    FieldFullscreen,
-    FieldScaling,
-    FieldRumble,
-    FieldReached,
-    FieldTouch,
-    FieldSpeed,
-    FieldAutoFire,
-    FieldFewerFlashes,
-    FieldOnline,
-    FieldServer,
-    FieldKeys,
-    FieldPads = FieldKeys + KeyLines,
-    Fields = FieldPads + PadControls,
+// The file's lines: the plain options, one each of persist/option_list.h, then lines of other kinds:
+// the score server's address, a text, then the key lines and the pad lines, one binding each, in the
+// order of keyCell and Control.
+enum : int32_t {
+    LineServer = PlainOptions,
+    LineKeys,
+    LinePads = LineKeys + KeyLines,
+    Lines = LinePads + PadControls,
 };
 
-static const OptionLine lines[Fields] = {
-    {"music", 0, VolumeSteps, nullptr},  {"effects", 0, VolumeSteps, nullptr}, {"fullscreen", 0, 1, nullptr},
-    {"scaling", 0, 1, scalingWords},     {"rumble", 0, 1, nullptr},            {"reached", 1, Waves, nullptr},
-    {"touch", 0, 1, touchWords},         {"speed", 0, MostSlowSteps, speedWords},  {"autofire", 0, 1, nullptr},
-    {"fewerflashes", 0, 1, nullptr},     {"online", 0, 1, nullptr},            {"server", 0, 0, nullptr},
+static const OptionLine lines[Lines] = {
+#define OPTION_LINE(type, member, name, key, low, high, words, ...) {key, low, high, words},
+    PLAY_OPTIONS(OPTION_LINE, OPTION_LINE)
+#undef OPTION_LINE
+    {"server", 0, 0, nullptr},
     {"key-left-2", 0, ScancodeEnd - 1, nullptr},       {"key-right-2", 0, ScancodeEnd - 1, nullptr},
     {"key-fire-2", 0, ScancodeEnd - 1, nullptr},       {"key-pause", 0, ScancodeEnd - 1, nullptr},
     {"key-pause-2", 0, ScancodeEnd - 1, nullptr},      {"key-leave", 0, ScancodeEnd - 1, nullptr},
@@ -93,84 +84,65 @@ static KeyCell keyCell(int32_t k) {
 }
 
 // The value of a key or pad line, which follow the others.
-static int32_t bindingValue(const PlayOptions* o, int32_t field) {
-    if (field >= FieldPads) return o->padInputs[field - FieldPads];
-    KeyCell cell = keyCell(field - FieldKeys);
+static int32_t bindingValue(const PlayOptions* o, int32_t line) {
+    if (line >= LinePads) return o->padInputs[line - LinePads];
+    KeyCell cell = keyCell(line - LineKeys);
     return o->keys[cell.control][cell.slot];
 }
 
-static void setBinding(PlayOptions* o, int32_t field, int32_t value) {
-    if (field >= FieldPads) {
-        o->padInputs[field - FieldPads] = value;
+static void setBinding(PlayOptions* o, int32_t line, int32_t value) {
+    if (line >= LinePads) {
+        o->padInputs[line - LinePads] = value;
         return;
     }
-    KeyCell cell = keyCell(field - FieldKeys);
+    KeyCell cell = keyCell(line - LineKeys);
     o->keys[cell.control][cell.slot] = value;
 }
 
-static int32_t fieldValue(const PlayOptions* o, int32_t field) {
-    if (field >= FieldKeys) return bindingValue(o, field);
-    switch (static_cast<OptionField>(field)) {
-    case FieldMusic: return o->musicVolume;
-    case FieldEffects: return o->effectsVolume;
-    case FieldFullscreen: return o->fullscreen ? 1 : 0;
-    case FieldScaling: return o->scaling;
-    case FieldRumble: return o->rumble ? 1 : 0;
-    case FieldReached: return o->reachedWave;
-    case FieldTouch: return o->touch;
-    case FieldSpeed: return o->slowSteps;
-    case FieldAutoFire: return o->autoFire ? 1 : 0;
-    case FieldFewerFlashes: return o->fewerFlashes ? 1 : 0;
-    case FieldOnline: return o->online ? 1 : 0;
-    case FieldServer:
-    case FieldKeys:
-    case FieldPads:
-    case Fields: break;
+int32_t optionValue(const PlayOptions* o, OptionField field) {
+    switch (field) {
+#define OPTION_GET(type, member, name, ...) \
+    case Field##name: return static_cast<int32_t>(o->member);
+        PLAY_OPTIONS(OPTION_GET, OPTION_GET)
+#undef OPTION_GET
+    case PlainOptions: break;
     }
     return 0;
 }
 
-static void setField(PlayOptions* o, int32_t field, int32_t value) {
-    if (field >= FieldKeys) {
-        setBinding(o, field, value);
-        return;
-    }
-    switch (static_cast<OptionField>(field)) {
-    case FieldMusic: o->musicVolume = value; break;
-    case FieldEffects: o->effectsVolume = value; break;
-    case FieldFullscreen: o->fullscreen = value != 0; break;
-    case FieldScaling: o->scaling = value; break;
-    case FieldRumble: o->rumble = value != 0; break;
-    case FieldReached: o->reachedWave = value; break;
-    case FieldTouch: o->touch = value; break;
-    case FieldSpeed: o->slowSteps = value; break;
-    case FieldAutoFire: o->autoFire = value != 0; break;
-    case FieldFewerFlashes: o->fewerFlashes = value != 0; break;
-    case FieldOnline: o->online = value != 0; break;
-    case FieldServer:
-    case FieldKeys:
-    case FieldPads:
-    case Fields: break;
+void setOptionValue(PlayOptions* o, OptionField field, int32_t value) {
+    switch (field) {
+#define OPTION_SET(type, member, name, ...) \
+    case Field##name: o->member = static_cast<type>(value); break;
+        PLAY_OPTIONS(OPTION_SET, OPTION_SET)
+#undef OPTION_SET
+    case PlainOptions: break;
     }
 }
 
+// The value of a line other than the server's.
+static int32_t lineValue(const PlayOptions* o, int32_t line) {
+    if (line >= LineKeys) return bindingValue(o, line);
+    return optionValue(o, static_cast<OptionField>(line));
+}
+
+static void setLine(PlayOptions* o, int32_t line, int32_t value) {
+    if (line >= LineKeys) setBinding(o, line, value);
+    else setOptionValue(o, static_cast<OptionField>(line), value);
+}
+
 PlayOptions defaultOptions() {
+    PlayOptions o{};
+#define OPTION_INITIAL(type, member, name, key, low, high, words, initial, ...) o.member = initial;
+    PLAY_OPTIONS(OPTION_INITIAL, OPTION_INITIAL)
+#undef OPTION_INITIAL
     // The keys and buttons the game had before they could be bound: the arrows steer beside Z and X,
     // P pauses, Escape leaves, F11 switches the screen; A fires, Start pauses, Back leaves.
-    return PlayOptions{VolumeSteps,
-                       VolumeSteps,
-                       false,
-                       ScalingByArt,
-                       true,
-                       1,
-                       TouchFollow,
-                       false,
-                       "",
-                       {{0, 80}, {0, 79}, {0, 0}, {19, 0}, {41, 0}, {68, 0}},
-                       {0, 6, 4},
-                       0,
-                       false,
-                       false};
+    const int32_t keys[KeyControls][KeySlots] = {{0, 80}, {0, 79}, {0, 0}, {19, 0}, {41, 0}, {68, 0}};
+    std::memcpy(o.keys, keys, sizeof keys);
+    const int32_t padInputs[PadControls] = {0, 6, 4};
+    std::memcpy(o.padInputs, padInputs, sizeof padInputs);
+    return o;
 }
 
 // The value text of a line as its field takes it; false when it is not one of them.
@@ -209,12 +181,12 @@ static bool readLine(const char* text, PlayOptions* o) {
     int count = std::sscanf(text, "%31s %256s %1s", key, value, extra);
     if (count <= 0) return true; // a blank line
     if (count != 2) return false;
-    for (int32_t field = 0; field < Fields; field++) {
-        if (std::strcmp(key, lines[field].key) != 0) continue;
-        if (field == FieldServer) return serverText(value, o->server);
+    for (int32_t line = 0; line < Lines; line++) {
+        if (std::strcmp(key, lines[line].key) != 0) continue;
+        if (line == LineServer) return serverText(value, o->server);
         int32_t number;
-        if (!parseValue(&lines[field], value, &number)) return false;
-        setField(o, field, number);
+        if (!parseValue(&lines[line], value, &number)) return false;
+        setLine(o, line, number);
         return true;
     }
     keepUnknown(text);
@@ -256,14 +228,16 @@ bool readOptions(FILE* file, PlayOptions* o, int32_t* badLine, int32_t* version)
 
 bool writeOptions(FILE* file, const PlayOptions* o) {
     bool written = std::fprintf(file, "VMOPTIONS %d\n", OptionsVersion) > 0;
-    for (int32_t field = 0; field < Fields; field++) {
-        const OptionLine* line = &lines[field];
-        int32_t value = fieldValue(o, field);
-        // A scaling left to the art is no choice, and is written as none.
-        if (field == FieldScaling && value == ScalingByArt) continue;
-        if (field == FieldServer) {
+    for (int32_t index = 0; index < Lines; index++) {
+        const OptionLine* line = &lines[index];
+        if (index == LineServer) {
             if (o->server[0]) written = std::fprintf(file, "%s %s\n", line->key, o->server) > 0 && written;
-        } else if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;
+            continue;
+        }
+        int32_t value = lineValue(o, index);
+        // A scaling left to the art is no choice, and is written as none.
+        if (index == FieldScaling && value == ScalingByArt) continue;
+        if (line->words) written = std::fprintf(file, "%s %s\n", line->key, line->words[value]) > 0 && written;
         else written = std::fprintf(file, "%s %d\n", line->key, value) > 0 && written;
     }
     return std::fwrite(unknownLines, 1, unknownLength, file) == unknownLength && written;

@@ -8,6 +8,9 @@
 
 // The options a new player has.
 PlayOptions defaultOptions();
+// A plain option's value as a number, a switch's 0 or 1; and setting it from one.
+int32_t optionValue(const PlayOptions* options, OptionField field);
+void setOptionValue(PlayOptions* options, OptionField field, int32_t value);
 // Fills *options from the text of an options file, each value that is missing or wrong at its
 // default; false when the file is not an options file or holds a wrong line (the first such line's
 // number in *badLine, 1 for the header). The header's version goes to *version when given (0 when

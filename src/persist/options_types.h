@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "persist/option_list.h"
+
 enum { VolumeSteps = 10 }; // a volume runs from 0, silent, to VolumeSteps, full
 enum { ServerBytes = 256 }; // a score server's address, NUL included
 enum { MostSlowSteps = 5 }; // the slowest game speed takes this many tenths off: 50 %
@@ -48,19 +50,20 @@ enum : int32_t {
     PadInputs,
 };
 
+// The plain options, one each of persist/option_list.h, in its order.
+enum OptionField : int32_t {
+#define OPTION_FIELD_NAME(type, member, name, ...) Field##name,
+    PLAY_OPTIONS(OPTION_FIELD_NAME, OPTION_FIELD_NAME)
+#undef OPTION_FIELD_NAME
+    PlainOptions,
+};
+
 struct PlayOptions {
-    int32_t musicVolume;   // 0..VolumeSteps
-    int32_t effectsVolume; // 0..VolumeSteps
-    bool fullscreen;       // start in full screen
-    int32_t scaling;       // Scaling
-    bool rumble;           // a pad that can rumble does on the ship's loss and on an extra ship
-    int32_t reachedWave;   // the furthest wave a game has reached, where practice may start: 1..14
-    int32_t touch;         // TouchControl
-    bool online;           // ONLINE HALL: seeds from the score server, runs sent to it, its board in the hall
+    // the plain options, each said in persist/option_list.h
+#define OPTION_MEMBER(type, member, ...) type member;
+    PLAY_OPTIONS(OPTION_MEMBER, OPTION_MEMBER)
+#undef OPTION_MEMBER
     char server[ServerBytes]; // the score server's address ("http://host:port"); empty: none, so never online
     int32_t keys[KeyControls][KeySlots]; // scancodes, 0 for none; [left, right, fire][0] stay 0: arcade.txt's bindings hold them
     int32_t padInputs[PadControls];      // the pad's input of each pad action, by Control - KeyControls
-    int32_t slowSteps;     // GAME SPEED: tenths taken off the 60 steps a second, 0 (100 %) .. MostSlowSteps (50 %)
-    bool autoFire;         // AUTO FIRE: held fire fires again as soon as the laser allows
-    bool fewerFlashes;     // FEWER FLASHES: no flash of the whole screen, no white peak in explosions
 };
