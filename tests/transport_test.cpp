@@ -88,6 +88,7 @@ void put(std::vector<uint8_t>* out, std::initializer_list<int> bytes) {
 // A transport form by hand: bytes, an image filtered as given, more bytes, the end record.
 std::vector<uint8_t> transport(const std::vector<uint8_t>& image, int w, int h, RowLayout layout) {
     std::vector<uint8_t> out(TransportMagic, TransportMagic + 4);
+    put(&out, {int(4 + image.size()), 0, 0, 0}); // the pack's size
     put(&out, {TransportBytes, 3, 0, 0, 0, 'C', 'T', '0'});
     put(&out, {TransportImage, w, 0, h, 0, layout});
     std::vector<uint8_t> rows = filtered(image, w, h, layout, FilterEachRow);
@@ -105,7 +106,8 @@ struct Restored {
 Restored restore(const std::vector<uint8_t>& form) {
     Reader reader = memoryReader(form.data(), form.size());
     FILE* pack = std::tmpfile();
-    Restored result = {restorePack(&reader, pack), "", {}};
+    uint32_t packBytes = 0;
+    Restored result = {readTransportStart(&reader, &packBytes) && restorePack(&reader, packBytes, pack), "", {}};
     if (reader.failure.part) result.failure = std::string(reader.failure.part) + ": " + reader.failure.check;
     long size = std::ftell(pack);
     std::rewind(pack);
@@ -129,7 +131,7 @@ TEST(Transport, MakesBackThePackItHolds) {
 
 TEST(Transport, RefusesADamagedFormWithItsReason) {
     std::vector<uint8_t> good = transport(pixels(2, 3, Noise), 2, 3, RowsPlanar);
-    const size_t image = 4 + 8; // the image record's first byte
+    const size_t image = 4 + 4 + 8; // the image record's first byte
     struct Case {
         const char* name;
         size_t at;     // the byte changed, or past the end to cut the form there
@@ -137,6 +139,8 @@ TEST(Transport, RefusesADamagedFormWithItsReason) {
         const char* failure;
     } cases[] = {
         {"another magic", 3, '0', "magic: not a transport form"},
+        {"a size past the largest", 7, 0x10, "size: too large"},
+        {"a size not the pack's", 4, 0, "end: not the size stated"},
         {"an unknown record", image, TransportRecords, "record: unknown record"},
         {"a zero width", image + 1, 0, "image: size out of range"},
         {"an edge past the largest", image + 4, 0x10, "image: size out of range"},

@@ -20,6 +20,10 @@ static void put16(std::vector<uint8_t>* out, int value) {
     put8(out, (value >> 8) & 255);
 }
 
+static void put32(std::vector<uint8_t>* out, size_t value) {
+    for (int shift = 0; shift < 32; shift += 8) put8(out, int(value >> shift) & 255);
+}
+
 static bool readGzip(const std::string& path, std::vector<uint8_t>* bytes) {
     gzFile in = gzopen(path.c_str(), "rb");
     if (!in) return false;
@@ -72,7 +76,7 @@ static void flush(Walk* walk) {
     size_t count = walk->reader.at - walk->pending;
     if (count == 0) return;
     put8(walk->out, TransportBytes);
-    for (int shift = 0; shift < 32; shift += 8) put8(walk->out, int(count >> shift) & 255);
+    put32(walk->out, count);
     walk->out->insert(walk->out->end(), walk->pack->begin() + long(walk->pending), walk->pack->begin() + long(walk->reader.at));
 }
 
@@ -122,6 +126,7 @@ bool writeTransport(const std::string& packPath, const std::string& outPath) {
         std::fprintf(stderr, "%s: cannot read the remastered pack\n", packPath.c_str());
         return false;
     }
+    put32(&out, pack.size());
     Walk walk = {memoryReader(pack.data(), pack.size()), &pack, 0, &out};
     if (!walkPack(&walk)) {
         char reason[256];

@@ -60,15 +60,21 @@ static bool restoreRecord(Reader* in, FILE* pack, int64_t* written, bool* ended)
     return false;
 }
 
-bool restorePack(Reader* transport, FILE* pack) {
+bool readTransportStart(Reader* transport, uint32_t* packBytes) {
     char magic[4];
     transport->part = "magic";
     readBytes(transport, magic, sizeof magic);
     if (!readCheck(transport, std::memcmp(magic, TransportMagic, sizeof magic) == 0, "not a transport form")) return false;
+    transport->part = "size";
+    *packBytes = read32(transport);
+    return readCheck(transport, *packBytes <= MostRestoredBytes, "too large");
+}
+
+bool restorePack(Reader* transport, uint32_t packBytes, FILE* pack) {
     int64_t written = 0;
     bool ended = false;
     while (restoreRecord(transport, pack, &written, &ended)) {}
     if (!ended) return false;
     transport->part = "end";
-    return readEnd(transport);
+    return readCheck(transport, written == packBytes, "not the size stated") && readEnd(transport);
 }

@@ -2,7 +2,8 @@
 // every image's pixels row-filtered (assets/row_filter.h), which deflates a seventh smaller, since
 // smooth art predicts well from its neighbours. The pack builder writes it (magpie-packer
 // --transport) and the page makes the very same pack back from it before the game starts, so only
-// what a page downloads differs. After the magic come records, up to an end record:
+// what a page downloads differs. After the magic, the pack's size in bytes (u32), so that the page
+// makes room for it at once; then records, up to an end record:
 //   TransportBytes  u32 count, then that many of the pack's bytes as they stand
 //   TransportImage  u16 width, u16 height, u8 layout (RowLayout), then the filtered image
 #pragma once
@@ -22,7 +23,10 @@ enum : int32_t {
 // Far more than the pack holds.
 inline constexpr int64_t MostRestoredBytes = int64_t(64) << 20;
 
-// Writes the pack that the transport form holds to pack. False when the transport was refused (why
-// in transport->failure) or memory was short; also when writing failed, and then the failure's part
-// is none.
-bool restorePack(Reader* transport, FILE* pack);
+// Reads the magic and the size of the pack the form holds, at most MostRestoredBytes; false when
+// it is not a transport form.
+bool readTransportStart(Reader* transport, uint32_t* packBytes);
+// Then writes that pack to pack from the records. False when the transport was refused (why in
+// transport->failure) or memory was short; also when writing failed, and then the failure's part is
+// none.
+bool restorePack(Reader* transport, uint32_t packBytes, FILE* pack);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "assets/transport.h"
 #include "io/reader.h"
@@ -13,15 +14,19 @@ static const char* const transportPath = "/cartoon.web.gz";
 static const char* const packPath = "/cartoon.dat.gz";
 
 // The pack is written as plain bytes, not deflated once more: zlib reads a file without a gzip
-// header as it stands, so the game's reading is the desktop's, without a second inflation. The
-// transport form goes once read, leaving its memory to the game. On a failure the pack is left
-// missing, which the game reports as it would on the desktop, after this line says why.
+// header as it stands, so the game's reading is the desktop's, without a second inflation. The file
+// is given its whole size first, since the page's file system would otherwise grow it by an eighth
+// at a time, copying it each time. The transport form goes once read, leaving its memory to the
+// game. On a failure the pack is left missing, which the game reports as it would on the desktop,
+// after this line says why.
 static void restoreCartoon() {
     gzFile in = fileOpenGzip(transportPath, MostRestoredBytes);
     if (!in) return;
     FILE* out = fileCreate(packPath);
     Reader reader = gzipReader(in);
-    bool written = out && restorePack(&reader, out);
+    uint32_t packBytes = 0;
+    bool written = out && readTransportStart(&reader, &packBytes) && ftruncate(fileno(out), packBytes) == 0 &&
+                   restorePack(&reader, packBytes, out);
     bool ok = readClose(&reader) && written;
     if (out) ok = std::fclose(out) == 0 && ok;
     if (!ok) {
