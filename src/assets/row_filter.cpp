@@ -100,20 +100,28 @@ void filterImage(const uint8_t* pixels, int32_t w, int32_t h, RowLayout layout, 
     }
 }
 
-// The page's start waits for this over the whole pack, so each filter has a loop of its own.
+// The page's start waits for this over the whole pack. The first pixel, with nothing to its left,
+// and a first row, with nothing above, take the general rule; the rest of a row has a loop of its
+// own for its filter, with no test per byte.
 static void unfilterRow(RowFilter filter, const uint8_t* in, uint8_t* row, const uint8_t* up, const Plane& p) {
-    size_t end = static_cast<size_t>(p.width) * p.step, step = static_cast<size_t>(p.step);
+    size_t end = static_cast<size_t>(p.width) * p.step, step = static_cast<size_t>(p.step), at = 0;
+    for (; at < end && (at < LeftBytes || !up); at += step) row[at] = static_cast<uint8_t>(*in++ + predict(filter, row, up, at));
     switch (filter) {
     case FilterNone:
-        for (size_t at = 0; at < end; at += step) row[at] = *in++;
+        for (; at < end; at += step) row[at] = *in++;
         return;
     case FilterSub:
-        for (size_t at = 0; at < end; at += step) row[at] = static_cast<uint8_t>(*in++ + (at >= LeftBytes ? row[at - LeftBytes] : 0));
+        for (; at < end; at += step) row[at] = static_cast<uint8_t>(*in++ + row[at - LeftBytes]);
         return;
     case FilterUp:
+        for (; at < end; at += step) row[at] = static_cast<uint8_t>(*in++ + up[at]);
+        return;
     case FilterAverage:
+        for (; at < end; at += step) row[at] = static_cast<uint8_t>(*in++ + (row[at - LeftBytes] + up[at]) / 2);
+        return;
     case FilterPaeth:
-        for (size_t at = 0; at < end; at += step) row[at] = static_cast<uint8_t>(*in++ + predict(filter, row, up, at));
+        for (; at < end; at += step)
+            row[at] = static_cast<uint8_t>(*in++ + paeth(row[at - LeftBytes], up[at], up[at - LeftBytes]));
         return;
     case RowFilters: return;
     }
