@@ -6,18 +6,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
 set(MAGPIE_WEB ${CMAKE_SOURCE_DIR}/dist/web)
 
 # The remastered pack is most of a first visit, and a web server's gzip cannot shrink what is
-# deflated already: the same content, deflated again by libdeflate at its strongest (5 % smaller
-# than zlib's best), is the browser's copy.
+# deflated already. The page downloads its transport form instead (src/assets/transport.h): every
+# image row-filtered by the native pack builder, then deflated by libdeflate at its strongest (5 %
+# smaller than zlib's best); the page makes the pack back before the game starts
+# (src/platform/main_web.cpp).
 find_program(MAGPIE_LIBDEFLATE_GZIP libdeflate-gzip REQUIRED)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cartoon.dat.gz
-  COMMAND sh -c "gzip -dc \"$1\" | \"$2\" -12 -c > \"$3.part\" && mv \"$3.part\" \"$3\"" sh
-    ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz ${MAGPIE_LIBDEFLATE_GZIP} ${CMAKE_BINARY_DIR}/cartoon.dat.gz
-  DEPENDS ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz
-  COMMENT "Deflating the remastered pack again for the web"
+find_program(MAGPIE_NATIVE_PACKER magpie-packer PATHS ${MAGPIE_NATIVE_BUILD}/tools NO_DEFAULT_PATH REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cartoon.web.gz
+  COMMAND sh -c "\"$1\" --transport \"$2\" \"$4.raw\" && \"$3\" -12 -c < \"$4.raw\" > \"$4.part\" && rm \"$4.raw\" && mv \"$4.part\" \"$4\"" sh
+    ${MAGPIE_NATIVE_PACKER} ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz ${MAGPIE_LIBDEFLATE_GZIP} ${CMAKE_BINARY_DIR}/cartoon.web.gz
+  DEPENDS ${MAGPIE_NATIVE_BUILD}/cartoon.dat.gz ${MAGPIE_NATIVE_PACKER}
+  COMMENT "Making the remastered pack's transport form for the web"
   VERBATIM)
-add_custom_target(web_packs DEPENDS ${CMAKE_BINARY_DIR}/cartoon.dat.gz)
+add_custom_target(web_packs DEPENDS ${CMAKE_BINARY_DIR}/cartoon.web.gz)
 
-set(MAGPIE_PRELOAD_FILES ${MAGPIE_NATIVE_BUILD}/void-magpie.dat ${CMAKE_BINARY_DIR}/cartoon.dat.gz
+set(MAGPIE_PRELOAD_FILES ${MAGPIE_NATIVE_BUILD}/void-magpie.dat ${CMAKE_BINARY_DIR}/cartoon.web.gz
   ${MAGPIE_NATIVE_BUILD}/demo.vmr)
 set(MAGPIE_PRELOAD_OPTIONS)
 foreach(file ${MAGPIE_PRELOAD_FILES})
@@ -25,9 +28,10 @@ foreach(file ${MAGPIE_PRELOAD_FILES})
   list(APPEND MAGPIE_PRELOAD_OPTIONS "SHELL:--preload-file ${file}@/${name}")
 endforeach()
 
-# The test probes and the phone keyboard's entry points are named here: only the page calls them, so
-# nothing in the library would pull them in.
-add_executable(void-magpie src/shell/main.cpp src/platform/probes_web.cpp src/platform/typing_web.cpp)
+# The page's own main, which makes the remastered pack back first. The test probes and the phone
+# keyboard's entry points are named here: only the page calls them, so nothing in the library would
+# pull them in.
+add_executable(void-magpie src/platform/main_web.cpp src/platform/probes_web.cpp src/platform/typing_web.cpp)
 target_link_libraries(void-magpie PRIVATE magpie)
 add_dependencies(void-magpie web_packs)
 set_target_properties(void-magpie PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} SUFFIX .js

@@ -1,8 +1,10 @@
 // magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]
 // magpie-packer --icons ART-FOLDER OUTPUT-FOLDER
+// magpie-packer --transport CARTOON-PACK OUTPUT-FILE
 // Builds void-magpie.dat and cartoon.dat.gz from the art sources; the same sources always give
 // the same bytes. With --sheet it also writes contact sheets for reviewing the art. With --icons it
-// draws only the desktop icons and the window icon.
+// draws only the desktop icons and the window icon. With --transport it writes the browser's copy of a
+// remastered pack, still to be deflated.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,7 @@
 #include "pictures.h"
 #include "sheet.h"
 #include "source.h"
+#include "transport.h"
 #include "typeface.h"
 #include "waves.h"
 
@@ -22,9 +25,11 @@ static Image glyphs[FontSlots];  // remastered glyph images by slot
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--icons") == 0) return writeIcons(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "--transport") == 0) return writeTransport(argv[2], argv[3]) ? 0 : 1;
     if (argc != 4 && !(argc == 6 && std::strcmp(argv[4], "--sheet") == 0)) {
         std::fprintf(stderr, "usage: magpie-packer ART-FOLDER FONT-FOLDER OUTPUT-FOLDER [--sheet PREFIX]\n"
-                             "       magpie-packer --icons ART-FOLDER OUTPUT-FOLDER\n");
+                             "       magpie-packer --icons ART-FOLDER OUTPUT-FOLDER\n"
+                             "       magpie-packer --transport CARTOON-PACK OUTPUT-FILE\n");
         return 2;
     }
     std::string fonts = argv[2], output = argv[3];

@@ -1,5 +1,6 @@
 // The browser build in Debian's headless Chromium: the page loads without an error, the first frame
-// shows the title, sound runs after the first key, Return starts a game, a name typed after the game
+// shows the title, the remastered pack made back from its transport form is the desktop's byte for
+// byte, sound runs after the first key, Return starts a game, a name typed after the game
 // reaches the hall of fame and is still there after a reload, and the run's replay is proven by the
 // native game (as the score server proves it); the picture fills the canvas at any device pixel
 // ratio; on a phone-sized page the canvas fits either way up with nothing to scroll; after a first
@@ -17,6 +18,8 @@ const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
+const crypto = require('crypto');
 const {chromium} = require('playwright-core');
 const {serve} = require('./serve.js');
 
@@ -521,6 +524,18 @@ async function checkOffline(browser) {
   }
 }
 
+// The page downloads the remastered pack's transport form and makes the pack back from it: the game
+// there must read the desktop's bytes exactly.
+async function checkPackRestored(page) {
+  const inPage = await page.evaluate(async () => {
+    const digest = await crypto.subtle.digest('SHA-256', Module.FS.readFile('/cartoon.dat.gz'));
+    return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+  });
+  const pack = zlib.gunzipSync(fs.readFileSync(path.join(nativeBuild, 'cartoon.dat.gz')));
+  check(inPage === crypto.createHash('sha256').update(pack).digest('hex'),
+    'the page makes the remastered pack back byte for byte as the desktop has it');
+}
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const server = await new Promise((ready) => serve(site, 0, ready));
@@ -546,6 +561,7 @@ async function main() {
     const title = await shot(page, 'web-1-title');
     const width = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().width);
     check(await look(page, title, {lit: true}) > 0.05 && width % 512 === 0, `the first frame shows the title, ${width} pixels wide`);
+    await checkPackRestored(page);
     const titleRate = await framesPerSecond(page, 3000);
     const firstVisit = bytes;
 
