@@ -46,26 +46,8 @@ api=http://127.0.0.1:$port
 
 mkdir -p "$folder"
 printf 'VMOPTIONS 1\nonline 1\n' > "$folder/options.txt"
-unzip -q "$zip" -d "$work"
-game=$(ls -d "$work"/*/void-magpie.exe)
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-# A Wine server left running serves windows on the display it started with; the game's must start
-# its own, on this virtual display.
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-"$wineserver" -k 2> /dev/null
-"$wineserver" -w 2> /dev/null
-"$MAGPIE_WINE" "$game" --mute --score-server "$api" > "$work/game.log" 2>&1 &
-pid=$!
-
-# Hang guards, not speed checks: Wine's first window on a busy machine can take a while.
-window=$(timeout 180 xdotool search --sync --name '^Void Magpie$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Void Magpie appeared"
-drawn() { [ "$(import -window "$window" -format '%[fx:standard_deviation>0.02]' info: 2> /dev/null)" = 1 ]; }
-for _ in $(seq 600); do
-  drawn && break
-  sleep 0.1
-done
-drawn || fail "the window stayed blank"
+. "$(dirname "$0")/wine_game.sh"
+GAME_LOG=$work/game.log startWineGame "$zip" "$work" --mute --score-server "$api"
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$window"
 sleep 1
@@ -105,14 +87,6 @@ for _ in $(seq 300); do
 done
 grep -q "^$id accepted " "$runs" || fail "the game did not take the verdict on run $id: $(cat "$runs")"
 
-"$MAGPIE_WINE" taskkill /im void-magpie.exe > /dev/null 2>&1 || fail "taskkill could not ask the game to close"
-for _ in $(seq 300); do
-  kill -0 "$pid" 2> /dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2> /dev/null && fail "the game did not end after WM_CLOSE"
-wait "$pid"
-status=$?
-pid=
+closeWineGame
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "run $id opened, played and sent by the Windows game, accepted by the server: $state"
