@@ -17,7 +17,7 @@ jobs=$(nproc)
 mkdir -p "$cache"
 
 need=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev zip)
-$testing && need+=(wine64 xvfb xdotool unzip imagemagick curl)
+$testing && need+=(wine64 xvfb xdotool unzip imagemagick)
 . "$top/scripts/install-missing.sh"
 installMissing "${need[@]}" > /dev/null
 

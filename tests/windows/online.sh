@@ -43,6 +43,14 @@ for _ in $(seq 300); do
 done
 [ -n "$port" ] || fail "the server named no port in 30 s"
 api=http://127.0.0.1:$port
+# A GET to the server on 127.0.0.1 through bash's own socket, answering the body: this test reaches
+# nothing else, so it needs no HTTP client program.
+apiGet() {
+  exec 3<> "/dev/tcp/127.0.0.1/$port" || return
+  printf 'GET %s HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' "$1" >&3
+  sed '1,/^\r*$/d' <&3
+  exec 3<&-
+}
 
 mkdir -p "$folder"
 printf 'VMOPTIONS 1\nonline 1\n' > "$folder/options.txt"
@@ -74,11 +82,11 @@ done
 [ -n "$id" ] || fail "no run was sent in 60 s; the game said: $(cat "$work/game.log")"
 state=
 for _ in $(seq 600); do
-  state=$(curl -s "$api/api/runs/$id")
+  state=$(apiGet "/api/runs/$id")
   case "$state" in *'"state":"open"'* | '') sleep 0.1 ;; *) break ;; esac
 done
 case "$state" in *'"state":"accepted"'*) ;; *) fail "run $id was not accepted: $state" ;; esac
-board=$(curl -s "$api/api/board?period=all&limit=10")
+board=$(apiGet "/api/board?period=all&limit=10")
 case "$board" in *"\"$id\""*) ;; *) fail "run $id is not on the board: $board" ;; esac
 # The verdict reaches the game's own record too, as the ONLINE page shows it.
 for _ in $(seq 300); do
