@@ -1,6 +1,7 @@
 // PostgreSQL: one connection a thread, made again on the next statement after it broke, so that a
 // database that went away and came back is used again without a restart.
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <cstdlib>
 #include <unordered_map>
@@ -22,10 +23,22 @@ static void dropConnection() {
     own.kept.clear();
 }
 
+// Whether the idle connection still stands. A database that shut down sends a notice and then
+// closes: one read takes the notice and looks healthy, so read until nothing more waits, and the
+// end of the socket behind the notice is seen before a statement is lost to it.
+static bool stillOpen() {
+    for (int reads = 0; reads < 8; reads++) {
+        if (!PQconsumeInput(own.handle) || PQstatus(own.handle) != CONNECTION_OK) return false;
+        pollfd waiting = {PQsocket(own.handle), POLLIN, 0};
+        if (poll(&waiting, 1, 0) <= 0) return true;
+    }
+    return PQstatus(own.handle) == CONNECTION_OK;
+}
+
 static bool openPostgres(const std::string& address, std::string* error) {
     // Reading what waits on the socket finds a connection the database closed while it stood idle
     // (a restart), so that the statement goes to a new one instead of failing.
-    if (own.handle && PQconsumeInput(own.handle) && PQstatus(own.handle) == CONNECTION_OK) return true;
+    if (own.handle && stillOpen()) return true;
     if (own.handle) dropConnection();
     own.handle = PQconnectdb(address.c_str());
     if (PQstatus(own.handle) == CONNECTION_OK) {

@@ -374,6 +374,13 @@ TEST(ServerUnavailable, ADatabaseThatGoesAwayIs503AndComesBackByItself) {
     auto open = [&] { return call(server.port, {"POST", "/api/runs", std::string("{\"player\":\"") + Player + "\"}", {}, 0}); };
     Answer before = open();
     EXPECT_EQ(before.status, 201);
+    // Every request thread holds a connection from before the outage; after it, none may fail.
+    auto boardAnswers = [&] {
+        int good = 0;
+        for (int i = 0; i < 24; i++) good += call(server.port, {"GET", "/api/board", "", {}, 0}).status == 200;
+        return good;
+    };
+    EXPECT_EQ(boardAnswers(), 24);
     std::string bin = "$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)";
     std::string owner = getuid() == 0 ? "runuser -u nobody -- " : "";
     ASSERT_EQ(std::system((owner + bin + "/pg_ctl -D " + pg + "/data -m immediate -w stop > /dev/null").c_str()), 0);
@@ -390,6 +397,7 @@ TEST(ServerUnavailable, ADatabaseThatGoesAwayIs503AndComesBackByItself) {
     ASSERT_EQ(std::system((owner + bin + "/pg_ctl -D " + pg + "/data -l " + pg + "/server.log -w -o \"-c listen_addresses= -k " +
                            pg + " -p 5432\" start > /dev/null").c_str()),
               0);
+    EXPECT_EQ(boardAnswers(), 24);
     // The run the outage interrupted is still open, and its token still good.
     Answer after = call(server.port, {"PUT", "/api/runs/" + run["id"].get<std::string>() + "?name=A", replay,
                                       {"X-Run-Token: " + run["token"].get<std::string>()}, 0});
