@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A whole run: NEW GAME, a burst of shots in the first seconds of play and a few more now and
-# then (enough to score), no steering, until the last ship is lost; the name typed on the
+# A whole run: NEW GAME, a burst of shots in the first seconds of play, then sweeps from side to
+# side, firing, until the last ship is lost; the name typed on the
 # name-entry screen reaches the hall of fame and the preferences file. The run's replay proves the
 # hall's score and fails after a one-byte change; it is watched from the hall, and the idle title
 # starts the attract mode, which a key ends. Run in a virtual X server (support/isolated.sh --display).
@@ -10,6 +10,11 @@ game=$1
 
 fire() {
   xdotool key --delay 250 $(printf 'space %.0s' $(seq "$1"))
+}
+
+# The title's first item, lit in the menu's gold.
+titled() {
+  showing 30 255 223 100 157 213 198 19
 }
 
 # The name-entry box: its "enter to save" line, in its own lavender, under the name.
@@ -26,16 +31,24 @@ shot run-2-play
 fire 14
 shot run-3-firing
 # Three ships are lost within a minute or two whatever the seed; how long depends on how fast the
-# machine draws, so the script watches for the name-entry screen rather than waiting a fixed time.
-deadline=$(( SECONDS + 200 ))
-next=$(( SECONDS + 8 ))
+# machine draws (a loaded one slows the game itself), so the script watches for the name-entry
+# screen rather than waiting a fixed time. Meanwhile the ship sweeps from side to side, firing as
+# it goes, so the run scores: a run of no points would rightly end with no name to enter.
+sweep() {
+  xdotool keydown "$1"
+  fire 4
+  xdotool keyup "$1"
+}
+deadline=$(( SECONDS + 420 ))
 until naming; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no name-entry screen after 200 s"
-  if [ "$SECONDS" -ge "$next" ]; then
-    fire 3
-    next=$(( SECONDS + 8 ))
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    shot run-4-no-name-entry
+    titled && fail "the run ended without a name-entry screen: it scored nothing"
+    fail "no name-entry screen after 420 s: the run is still going or stuck"
   fi
-  sleep 0.5
+  sweep Left
+  naming && break
+  sweep Right
 done
 shot run-4-name-entry
 # A shot fired as the screen changed may have typed a "_" already.
@@ -76,10 +89,6 @@ eventually 60 marked || fail "watching from the hall shows no REPLAY mark"
 shot run-8-watching
 keys Escape
 eventually 60 not marked || fail "Escape does not leave the replay"
-# The title's first item, lit in the menu's gold.
-titled() {
-  showing 30 255 223 100 157 213 198 19
-}
 # Back on the title, which waits 30 seconds for the attract mode; any key ends it.
 keys Escape
 eventually 60 titled || fail "Escape on the hall does not go back to the title"
