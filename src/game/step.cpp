@@ -100,6 +100,16 @@ static bool coolLaser(Game* game) {
     return false;
 }
 
+// The slots still in flight once this tick's shots have moved, in slot order. The hit tests and
+// the count of enemy shots look at these few instead of every slot; a slot a hit frees on the way
+// is known by its active flag, so the first match is the one a scan of every slot would find.
+struct InFlight {
+    int32_t lasers[MaxShots];
+    int32_t laserCount;
+    int32_t bombs[MaxShots];
+    int32_t bombCount;
+};
+
 static Shot* freeShot(Shot* shots) {
     for (int32_t i = 0; i < MaxShots; i++) {
         if (!shots[i].active) return &shots[i];
@@ -137,18 +147,22 @@ static void fireLaser(Game* game) {
     }
 }
 
-static void flyShots(Game* game) {
+static void flyShots(Game* game, InFlight* flight) {
+    flight->laserCount = 0;
+    flight->bombCount = 0;
     for (int32_t i = 0; i < MaxShots; i++) {
         Shot* laser = &game->shots[i];
         if (laser->active) {
             laser->y += laser->vy;
             if (laser->y < 0.0f) laser->active = 0;
+            else flight->lasers[flight->laserCount++] = i;
         }
         Shot* bomb = &game->enemyShots[i];
         if (bomb->active) {
             bomb->x += bomb->vx;
             bomb->y += bomb->vy;
             if (bomb->y >= 360.0f || bomb->x < 3.0f || bomb->x > 509.0f) bomb->active = 0;
+            else flight->bombs[flight->bombCount++] = i;
         }
     }
 }
@@ -158,8 +172,9 @@ static bool near(float ax, float ay, float bx, float by, float rangeX, float ran
 }
 
 // Destroys the first enemy shot the laser shot touches; true when there was one.
-static bool hitEnemyShot(Game* game, Shot* laser) {
-    for (Shot& bomb : game->enemyShots) {
+static bool hitEnemyShot(Game* game, const InFlight* flight, Shot* laser) {
+    for (int32_t k = 0; k < flight->bombCount; k++) {
+        Shot& bomb = game->enemyShots[flight->bombs[k]];
         if (!bomb.active || !near(laser->x, laser->y, bomb.x, bomb.y, 5.0f, 6.0f)) continue;
         bomb.active = 0;
         laser->active = 0;
@@ -188,16 +203,17 @@ static void hitEnemy(Game* game, Shot* laser) {
 
 // Each laser shot destroys at most one thing a tick, and an enemy shot in its way shields the
 // enemy behind it.
-static void laserHits(Game* game) {
-    for (Shot& laser : game->shots) {
-        if (!laser.active) continue;
-        if (!hitEnemyShot(game, &laser)) hitEnemy(game, &laser);
+static void laserHits(Game* game, const InFlight* flight) {
+    for (int32_t k = 0; k < flight->laserCount; k++) {
+        Shot* laser = &game->shots[flight->lasers[k]];
+        if (!hitEnemyShot(game, flight, laser)) hitEnemy(game, laser);
     }
 }
 
 // Only the first enemy shot to reach the ship counts; true when the ship is lost.
-static bool shipHit(Game* game) {
-    for (Shot& bomb : game->enemyShots) {
+static bool shipHit(Game* game, const InFlight* flight) {
+    for (int32_t k = 0; k < flight->bombCount; k++) {
+        Shot& bomb = game->enemyShots[flight->bombs[k]];
         if (!bomb.active || !near(bomb.x, bomb.y, game->shipX, ShipY, 8.0f, 9.0f)) continue;
         bomb.active = 0;
         explode(game, game->shipX, ShipY, true);
@@ -211,9 +227,11 @@ static bool shipHit(Game* game) {
 
 // Moves the formation, then lets every living enemy whose timer ran out reload and fire while the
 // wave's allowance lasts. Returns the number of living enemies.
-static int32_t enemyFire(Game* game) {
+static int32_t enemyFire(Game* game, const InFlight* flight) {
     int32_t limit = enemyShotLimit(game->wave);
-    int32_t n = activeShots(game->enemyShots);
+    // Shots only leave flight between the move and here, so the ones still flying are the count.
+    int32_t n = 0;
+    for (int32_t k = 0; k < flight->bombCount; k++) n += game->enemyShots[flight->bombs[k]].active ? 1 : 0;
     moveFormation(game);
     int32_t living = 0;
     for (int32_t i = 0; i < game->enemyCount; i++) {
@@ -255,10 +273,11 @@ static void play(Game* game, uint64_t input, bool fire) {
     steer(game, input);
     bool blocked = coolLaser(game);
     if (fire && !blocked && !game->fireHeld) fireLaser(game);
-    flyShots(game);
-    laserHits(game);
-    if (shipHit(game)) return;
-    if (enemyFire(game) == 0) endWave(game);
+    InFlight flight;
+    flyShots(game, &flight);
+    laserHits(game, &flight);
+    if (shipHit(game, &flight)) return;
+    if (enemyFire(game, &flight) == 0) endWave(game);
 }
 
 void step(Game* game, uint64_t input) {
