@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include "assets/textures.h"
@@ -68,7 +69,16 @@ struct Measure {
     int shipsLost;
 };
 
-class Flashes : public RendererTest {
+struct Mode {
+    const char* name;
+    bool classic, grayscale, fewerFlashes;
+};
+
+// The mode's name names its test.
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+// Each mode is a test of its own, so that the four, each thousands of frames long, share the cores.
+class Flashes : public RendererTest, public ::testing::WithParamInterface<Mode> {
 protected:
     bool loadArt(bool classic) {
         a.dataFolder = std::getenv("MAGPIE_BUILD_DIR");
@@ -114,44 +124,30 @@ protected:
 
 // A restless player loses its ships quickly, amid shots and explosions: every kind of flash the
 // play screens have, in a few thousand frames.
-TEST_F(Flashes, AtMostThreeASecondOverAQuarterOfTheScreen) {
+TEST_P(Flashes, AtMostThreeASecondOverAQuarterOfTheScreen) {
+    const Mode& c = GetParam();
     Player player;
     player.rng.seed(3);
     recordAutopilotGame(&player, &scratch, &run, 3, 0, 6000);
     ASSERT_GT(run.steps, 0);
-    struct Case {
-        const char* mode;
-        bool classic, grayscale, fewerFlashes;
-    } cases[] = {
-        {"remastered", false, false, false},
-        {"remastered, fewer flashes", false, false, true},
-        {"classic, grayscale", true, true, false},
-        {"classic, fewer flashes", true, false, true},
-    };
-    int loaded = -1; // the art loaded: 0 remastered, 1 classic
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        if (loaded != c.classic) {
-            // A window and renderer of its own for each art, as each start of the game has.
-            if (loaded >= 0) {
-                TearDown();
-                SetUp();
-            }
-            ASSERT_TRUE(loadArt(c.classic));
-            loaded = c.classic;
-        }
-        a.activeLanguage = LanguageEnglish;
-        a.settings.grayscale = c.grayscale;
-        if (c.grayscale) makeGrayTwins();
-        a.options.fewerFlashes = c.fewerFlashes;
-        Measure m = measure();
-        std::printf("%s: %d frames, %d ships lost, at most %d flashes a second; at once, at most %.1f %% of the screen "
-                    "flashed and %.1f %% brightened\n",
-                    c.mode, m.frames, m.shipsLost, m.mostFlashesASecond, 100 * m.mostRisen, 100 * m.mostBrightened);
-        EXPECT_GE(m.shipsLost, 3);
-        EXPECT_LE(m.mostFlashesASecond, 3);
-        EXPECT_LT(m.mostRisen, 0.25);
-        // The lost ship's flash lights the whole screen, if within the limit; FEWER FLASHES leaves it out.
-        EXPECT_EQ(m.mostBrightened >= 0.25, !c.fewerFlashes);
-    }
+    ASSERT_TRUE(loadArt(c.classic));
+    a.activeLanguage = LanguageEnglish;
+    a.settings.grayscale = c.grayscale;
+    if (c.grayscale) makeGrayTwins();
+    a.options.fewerFlashes = c.fewerFlashes;
+    Measure m = measure();
+    std::printf("%s: %d frames, %d ships lost, at most %d flashes a second; at once, at most %.1f %% of the screen "
+                "flashed and %.1f %% brightened\n",
+                c.name, m.frames, m.shipsLost, m.mostFlashesASecond, 100 * m.mostRisen, 100 * m.mostBrightened);
+    EXPECT_GE(m.shipsLost, 3);
+    EXPECT_LE(m.mostFlashesASecond, 3);
+    EXPECT_LT(m.mostRisen, 0.25);
+    // The lost ship's flash lights the whole screen, if within the limit; FEWER FLASHES leaves it out.
+    EXPECT_EQ(m.mostBrightened >= 0.25, !c.fewerFlashes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, Flashes,
+                         ::testing::Values(Mode{"remastered", false, false, false},
+                                           Mode{"remastered_fewer_flashes", false, false, true},
+                                           Mode{"classic_grayscale", true, true, false},
+                                           Mode{"classic_fewer_flashes", true, false, true}));

@@ -8,8 +8,11 @@ if(XVFB AND XDOTOOL AND IMPORT)
     add_test(NAME PlayEndToEnd.${script}
              COMMAND ${MAGPIE_ISOLATED} --display ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}.sh $<TARGET_FILE:void-magpie>
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    # Serial: the scripts play in real time, which a loaded machine would stretch.
-    set_tests_properties(PlayEndToEnd.${script} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
-      ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
+    set_tests_properties(PlayEndToEnd.${script} PROPERTIES TIMEOUT 900 ENVIRONMENT "${MAGPIE_SANITIZER_ENV}")
+    # The other scripts time what they hear and see in real time, which a loaded machine would
+    # stretch, so they run alone; the whole run only waits for each screen to come.
+    if(NOT script STREQUAL "run")
+      set_tests_properties(PlayEndToEnd.${script} PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endif()
