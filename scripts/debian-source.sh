@@ -14,9 +14,13 @@ downloadSource() {
   return 1
 }
 
+# One fetch at a time in a folder: the cross builds fetch theirs side by side, and two downloads of
+# one package, or two changes to apt's lists, would spoil each other.
 fetchSource() {
   local dir=$1 package=$2
   mkdir -p "$dir"
+  (
+  flock 8
   if ! ls "$dir/${package}"_*.dsc > /dev/null 2>&1; then
     if ! (cd "$dir" && downloadSource "$package"); then
       if [ "$(id -u)" -ne 0 ]; then
@@ -40,6 +44,7 @@ fetchSource() {
       (cd "$dir" && downloadSource "$package")
     fi
   fi
+  ) 8> "$dir/.fetching" || return 1
   ls "$dir/${package}"_*.dsc | sort -V | tail -n 1
 }
 

@@ -45,22 +45,26 @@ export CCACHE_DIR=$cache/ccache CCACHE_BASEDIR=$top CCACHE_MAXSIZE=${CCACHE_MAXS
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # SDL for the two cross builds, built while the native tests run (which leave the cores idle while
-# they play in real time), at low priority; the Windows and browser steps wait for whatever is
-# still being built. A failure here is only reported: those steps then build it themselves.
+# they play in real time), at low priority; each cross step waits only for its own SDL, so the
+# browser's is still built while the Windows step runs. A failure here is only reported: that step
+# then builds it itself.
 mkdir -p "$top/build"
-( nice -n 19 "$top/scripts/sdl-cross.sh" windows && nice -n 19 "$top/scripts/sdl-cross.sh" web ) \
-  > "$top/build/sdl-cross.log" 2>&1 &
-crossing=$!
+nice -n 19 "$top/scripts/sdl-cross.sh" windows > "$top/build/sdl-cross-windows.log" 2>&1 &
+crossingWindows=$!
+nice -n 19 "$top/scripts/sdl-cross.sh" web > "$top/build/sdl-cross-web.log" 2>&1 &
+crossingWeb=$!
+# One test more than the cores: the tests that drive the real game wait on it in real time.
+tests=$(( jobs + 1 ))
 
 # Tests and benchmarks are switched on explicitly, in case scripts/play.sh made the folder without them.
 "$top/scripts/setup.sh" "$top/build" -DMAGPIE_TESTS=ON -DMAGPIE_BENCH=ON -DMAGPIE_WERROR=ON
 step "ordinary build"
-(cd "$top/build" && ctest --output-on-failure -j "$jobs" -LE long)
+(cd "$top/build" && ctest --output-on-failure -j "$tests" -LE long)
 step "ordinary tests"
 
 "$top/scripts/setup.sh" "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMAGPIE_SANITIZE=ON -DMAGPIE_BENCH=OFF -DMAGPIE_TESTS=ON -DMAGPIE_WERROR=ON
 step "sanitizer build"
-(cd "$top/build-asan" && ctest --output-on-failure -j "$jobs" -LE long)
+(cd "$top/build-asan" && ctest --output-on-failure -j "$tests" -LE long)
 step "sanitizer tests"
 
 # Only the programs of the threaded start-up are built with ThreadSanitizer: the game itself (which
@@ -79,13 +83,15 @@ cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
 (cd "$top/build-fuzz" && ctest --output-on-failure -j "$jobs" -L fuzz)
 step "fuzz build and runs"
 
-wait "$crossing" || echo "Building SDL for the cross builds in the background failed (build/sdl-cross.log); trying again"
-step "waiting for SDL's cross builds"
+wait "$crossingWindows" || echo "Building SDL for Windows in the background failed (build/sdl-cross-windows.log); trying again"
+step "waiting for SDL's Windows build"
 
 # The Windows zip, cross-built with MinGW and tested under Wine.
 "$top/scripts/windows.sh" --test
 step "Windows build and tests"
 
 # The browser build, driven in headless Chromium.
+wait "$crossingWeb" || echo "Building SDL for the browser in the background failed (build/sdl-cross-web.log); trying again"
+step "waiting for SDL's browser build"
 "$top/scripts/web.sh" --test
 step "browser build and tests"
