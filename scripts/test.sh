@@ -45,14 +45,21 @@ export CCACHE_DIR=$cache/ccache CCACHE_BASEDIR=$top CCACHE_MAXSIZE=${CCACHE_MAXS
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # SDL for the two cross builds, built while the native tests run (which leave the cores idle while
-# they play in real time), at low priority; each cross step waits only for its own SDL, so the
-# browser's is still built while the Windows step runs. A failure here is only reported: that step
-# then builds it itself.
+# they play in real time), at low priority and one after the other: two at once slowed the native
+# builds. Each cross step waits only for its own SDL, so the browser's is still built while the
+# Windows step runs. A failure here is only reported: that step then builds it itself.
 mkdir -p "$top/build"
-nice -n 19 "$top/scripts/sdl-cross.sh" windows > "$top/build/sdl-cross-windows.log" 2>&1 &
-crossingWindows=$!
-nice -n 19 "$top/scripts/sdl-cross.sh" web > "$top/build/sdl-cross-web.log" 2>&1 &
-crossingWeb=$!
+windowsDone=$top/build/sdl-cross-windows.status
+rm -f "$windowsDone"
+(
+  if nice -n 19 "$top/scripts/sdl-cross.sh" windows > "$top/build/sdl-cross-windows.log" 2>&1; then
+    echo 0 > "$windowsDone"
+  else
+    echo 1 > "$windowsDone"
+  fi
+  nice -n 19 "$top/scripts/sdl-cross.sh" web > "$top/build/sdl-cross-web.log" 2>&1
+) &
+crossing=$!
 # One test more than the cores: the tests that drive the real game wait on it in real time.
 tests=$(( jobs + 1 ))
 
@@ -83,7 +90,9 @@ cmake --build "$top/build-fuzz" -j "$jobs" --target fuzz_targets
 (cd "$top/build-fuzz" && ctest --output-on-failure -j "$jobs" -L fuzz)
 step "fuzz build and runs"
 
-wait "$crossingWindows" || echo "Building SDL for Windows in the background failed (build/sdl-cross-windows.log); trying again"
+while [ ! -s "$windowsDone" ] && kill -0 "$crossing" 2> /dev/null; do sleep 1; done
+[ "$(cat "$windowsDone" 2> /dev/null)" = 0 ] ||
+  echo "Building SDL for Windows in the background failed (build/sdl-cross-windows.log); trying again"
 step "waiting for SDL's Windows build"
 
 # The Windows zip, cross-built with MinGW and tested under Wine.
@@ -91,7 +100,7 @@ step "waiting for SDL's Windows build"
 step "Windows build and tests"
 
 # The browser build, driven in headless Chromium.
-wait "$crossingWeb" || echo "Building SDL for the browser in the background failed (build/sdl-cross-web.log); trying again"
+wait "$crossing" || echo "Building SDL for the browser in the background failed (build/sdl-cross-web.log); trying again"
 step "waiting for SDL's browser build"
 "$top/scripts/web.sh" --test
 step "browser build and tests"
