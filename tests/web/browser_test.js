@@ -356,13 +356,22 @@ async function checkTouchButtons(browser, url) {
     if (Math.abs(x - 300) < Math.abs(shipX - 300)) shipX = x;
     steeringHeat = Math.max(steeringHeat, h);
   }
-  await fingers(page, cdp, 'touchStart', [[300, 200], [468, 284]]); // a second finger on FIRE
+  // A second finger on FIRE. A press while the ship is lost fires nothing, and the finger held on
+  // does not fire again when the ship comes back, so a press that fired nothing is made again.
   let firingHeat = 0, firingX = shipX;
-  for (let i = 0; i < 20 && firingHeat === 0; i++) {
-    await sleep(100);
-    const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
-    firingX = x;
-    firingHeat = Math.max(firingHeat, h);
+  for (let press = 0; press < 4 && firingHeat === 0; press++) {
+    if (press > 0) {
+      await fingers(page, cdp, 'touchEnd', []);
+      await fingers(page, cdp, 'touchStart', [[300, 200]]);
+      await sleep(500);
+    }
+    await fingers(page, cdp, 'touchStart', [[300, 200], [468, 284]]);
+    for (let i = 0; i < 20 && firingHeat === 0; i++) {
+      await sleep(100);
+      const [x, h] = await page.evaluate(() => [Module._magpieShipX(), Module._magpieHeat()]);
+      firingX = x;
+      firingHeat = Math.max(firingHeat, h);
+    }
   }
   fs.writeFileSync(path.join(shots, 'web-phone-touch-buttons.png'), await page.screenshot());
   await fingers(page, cdp, 'touchEnd', []);
